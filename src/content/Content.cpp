@@ -1,0 +1,25 @@
+#include "content/Content.h"
+
+#include "content/scenes/Scenes.h"
+
+namespace Content {
+namespace {
+
+void RegisterResources() {}
+
+/// The order gives the build indexes, on which the game relies.
+void RegisterScenes() {
+    Scenes::Register(StartSceneName, BuildStartScene);
+    Scenes::Register(MainSceneName, BuildMainScene);
+    Scenes::Register(GarageSceneName, BuildGarageScene);
+    Scenes::Register(RideSceneName, BuildRideScene);
+}
+
+}  // namespace
+
+void Register() {
+    RegisterResources();
+    RegisterScenes();
+}
+
+}  // namespace Content

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace Content {
+using namespace Game;
+}

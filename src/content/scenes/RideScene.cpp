@@ -1,0 +1,7 @@
+#include "content/scenes/Scenes.h"
+
+namespace Content {
+
+void BuildRideScene(Scene&) {}
+
+}  // namespace Content

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/base/Math.h"
+
+namespace Engine {
+
+struct Vertex {
+    Vec3 position;
+    Vec3 normal;
+    Vec2 uv;
+    Color32 color;
+};
+
+/// Triangles in main memory: what drawing, collision and navigation are all built from.
+/// A triangle (a, b, c) faces along Cross(b - a, c - a): it is clockwise as seen from the front.
+struct MeshData {
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+
+    bool empty() const { return indices.empty(); }
+    size_t triangleCount() const { return indices.size() / 3; }
+    Bounds bounds() const;
+    /// Adds a transformed copy; a mirroring matrix keeps the triangles facing outward.
+    void Append(const MeshData& other, const Mat4& matrix = Mat4{1.f});
+};
+
+}  // namespace Engine
