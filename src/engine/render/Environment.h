@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+/// The sun, the sky and the air. The defaults are a clear late afternoon.
+struct Atmosphere {
+    Vec3 toSun{-0.66f, 0.5f, -0.56f};
+    Color sunColor = Color::Hex(0xFFDDA8);
+    float sunIntensity = 0.82f;
+    Color skyLight = Color::Hex(0x9DAED2);     ///< falls on what faces up
+    Color groundLight = Color::Hex(0x9A8C88);  ///< falls on what faces down
+
+    Color zenithColor = Color::Hex(0x3C7FDB);
+    Color horizonColor = Color::Hex(0xD3E0EE);  ///< also the haze; the backdrop where there is no sky
+    Color sunGlowColor = Color::Hex(0xFFDCAE);  ///< the horizon below the sun
+    bool hasSky = true;
+    float cloudCover = 0.42f;  ///< 0..1
+
+    float hazeStart = 60.f;  ///< metres
+    float hazeEnd = 800.f;   ///< metres at the highest quality; nothing is drawn beyond it
+
+    /// Neutral light from the front, for thumbnails and rooms.
+    static Atmosphere Studio();
+};
+
+/// Gives a scene its atmosphere. The one enabled last holds.
+class Environment : public Component {
+public:
+    Atmosphere atmosphere;
+
+    /// The defaults when none is enabled.
+    static const Atmosphere& current();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace Engine

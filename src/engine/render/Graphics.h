@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/base/Bitmap.h"
+#include "engine/render/Environment.h"
+
+namespace Engine {
+
+class Camera;
+
+/// What a quality level pays for.
+struct QualityProfile {
+    float viewScale = 1.f;      ///< multiplies every draw distance, and the haze
+    int shadowMapSize = 0;      ///< texels a side; 0 for no sun shadows
+    int edgeSamples = 0;        ///< samples a pixel; 0 for no smoothing
+    float lampDistance = 0;     ///< metres from the camera within which lamps shine
+    bool fineTextures = false;  ///< blends between mipmaps
+};
+
+/// The work of one picture.
+struct DrawStatistics {
+    int drawCalls = 0;  ///< of the scene, with its shadow maps
+    int triangles = 0;  ///< likewise
+    int overlayDrawCalls = 0;
+};
+
+/// How to photograph an object by itself.
+struct SnapshotSettings {
+    int width = 256;
+    int height = 256;
+    Vec3 eye{2.f, 1.f, 2.f};  ///< in the object's space
+    Vec3 target;
+    float fieldOfView = 30.f;  ///< vertical, degrees
+    Atmosphere atmosphere = Atmosphere::Studio();
+};
+
+/// Pictures of the scene. Nothing here needs a graphics device until a picture is asked for; then, if no window is
+/// open, a hidden one is, and `InputError` is thrown where that cannot be done.
+namespace Graphics {
+
+inline constexpr int QualityLevels = 4;
+
+/// 0 low, 1 medium, 2 high, 3 ultra. Starts at high.
+int qualityLevel();
+/// Clamped.
+void setQualityLevel(int level);
+const QualityProfile& quality();
+
+/// Draws the main camera's view and the overlay into the window, at `App::screenSize`.
+void DrawFrame();
+/// The same picture in main memory.
+Bitmap Capture();
+/// One camera's view without the overlay, at any size.
+Bitmap Capture(const Camera& camera, int width, int height);
+/// The meshes at and below `object`, which may be inactive, on a transparent ground and with smooth edges.
+Bitmap Snapshot(SceneObject& object, const SnapshotSettings& settings);
+
+/// Of the last frame drawn or captured.
+const DrawStatistics& statistics();
+/// Returns when the device has finished all it was given.
+void WaitUntilDrawn();
+/// Whether the processor stands in for a graphics card.
+bool isSoftwareDevice();
+
+}  // namespace Graphics
+
+}  // namespace Engine

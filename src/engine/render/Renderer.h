@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/Material.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+class DrawList;
+
+/// A component that shows something while it is enabled. It costs nothing in a frame that is not drawn.
+class Renderer : public Component {
+public:
+    std::shared_ptr<Material> material;
+    /// Values that hold for this renderer alone. Only an overridden colour keeps it in a shared draw call.
+    PropertyBlock overrides;
+    float drawDistance = Infinity;  ///< metres at the highest quality; lower levels shorten it
+
+    /// Raised when the renderer comes into the view of a camera, and when it leaves them all.
+    Event<bool> onVisibilityChanged;
+
+    /// In world space.
+    virtual Bounds bounds() const = 0;
+    /// Whether its bounds are in the view of an enabled camera.
+    bool isVisible() const;
+    /// Starts raising `onVisibilityChanged`, which costs a test each frame.
+    void WatchVisibility();
+
+    /// For the pipeline: adds what there is to see.
+    virtual void Submit(DrawList& list) = 0;
+    /// The enabled renderers, in no order.
+    static const std::vector<Renderer*>& enabledRenderers();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    int listSlot = -1;
+};
+
+}  // namespace Engine
