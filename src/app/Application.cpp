@@ -2,6 +2,7 @@
 
 #include "content/Content.h"
 #include "engine/host/App.h"
+#include "platform/StandIns.h"
 
 using namespace Engine;
 
@@ -9,5 +10,6 @@ void SetUpApplication(const HostOptions& options) {
     App::identifier = "org.kickstand.game";
     App::version = KICKSTAND_VERSION;
     options.Apply();
+    Platform::InstallStandIns(options.servicesFile);
     Content::Register();
 }

@@ -1,0 +1,49 @@
+#include "platform/StandIns.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/InputError.h"
+#include "platform/NetworkStandIn.h"
+#include "platform/standin/EventLog.h"
+
+namespace Platform {
+namespace {
+
+void InstallServices() {
+    Install<Network>(std::make_unique<NetworkStandIn>());
+}
+
+std::string ReadScript(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    std::error_code ignored;
+    if (!stream || std::filesystem::is_directory(file, ignored)) {
+        throw Engine::InputError(file.string() + ": cannot be read");
+    }
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+Json ParseScript(std::string_view json, std::string_view source) {
+    try {
+        return Json::parse(json);
+    } catch (const Json::exception& error) {
+        const std::string_view text = error.what();
+        throw Engine::InputError(fmt::format("{}: {}", source, text.substr(text.find("] ") + 2)));
+    }
+}
+
+}  // namespace
+
+void InstallStandIns(const std::filesystem::path& servicesFile) {
+    EventLog::Open();
+    InstallServices();
+    if (!servicesFile.empty()) ScriptStandIns(ReadScript(servicesFile), servicesFile.string());
+}
+
+void ScriptStandIns(std::string_view json, std::string_view source) {
+    StandIn::ScriptAll(ParseScript(json, source), source);
+}
+
+}  // namespace Platform
