@@ -1,11 +1,14 @@
 #include "content/Content.h"
 
 #include "content/scenes/Scenes.h"
+#include "content/sounds/Sounds.h"
 
 namespace Content {
 namespace {
 
-void RegisterResources() {}
+void RegisterResources() {
+    RegisterSounds();
+}
 
 /// The order gives the build indexes, on which the game relies.
 void RegisterScenes() {
