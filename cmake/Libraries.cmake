@@ -2,7 +2,7 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
-pkg_check_modules(Wrapped REQUIRED IMPORTED_TARGET sdl2 glesv2 egl bullet openal freetype2 libcurl stb)
+pkg_check_modules(Wrapped REQUIRED IMPORTED_TARGET sdl2 glesv2 egl bullet-float64 openal freetype2 libcurl stb)
 
 # What every layer may use.
 add_library(common_libraries INTERFACE)

@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "content/Content.h"
+#include "core/Layers.h"
 #include "engine/host/App.h"
 #include "platform/StandIns.h"
 
@@ -11,5 +12,6 @@ void SetUpApplication(const HostOptions& options) {
     App::version = KICKSTAND_VERSION;
     options.Apply();
     Platform::InstallStandIns(options.servicesFile);
+    Game::Layers::Install();
     Content::Register();
 }

@@ -24,6 +24,12 @@ struct MeshData {
     bool empty() const { return indices.empty(); }
     size_t triangleCount() const { return indices.size() / 3; }
     Bounds bounds() const;
+    std::vector<Vec3> Positions() const {
+        std::vector<Vec3> positions;
+        positions.reserve(vertices.size());
+        for (const Vertex& vertex : vertices) positions.push_back(vertex.position);
+        return positions;
+    }
     /// Adds a transformed copy; a mirroring matrix keeps the triangles facing outward.
     void Append(const MeshData& other, const Mat4& matrix = Mat4{1.f});
 };

@@ -1,0 +1,157 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/physics/simulation/NarrowPhase.h"
+#include "engine/physics/simulation/Shape.h"
+#include "engine/physics/simulation/World.h"
+
+#include <algorithm>
+
+namespace Engine::Physics {
+namespace {
+
+using namespace Simulation;
+
+constexpr float longestCast = 1e5f;  ///< metres; stands in for an unlimited distance
+
+struct Filter {
+    LayerMask layers;
+    Triggers triggers;
+
+    bool Accepts(const Shape& shape) const {
+        return ((layers >> shape.layer) & 1u) && (!shape.entry.isTrigger || triggers == Triggers::Include);
+    }
+};
+
+/// Finds the first collider along a line, for a ray or a ball.
+class Cast final : public btBroadphaseRayCallback {
+public:
+    Cast(Vec3 origin, Vec3 direction, float distance, float radius, Filter filter)
+        : from(ToBullet(origin)), heading(ToBullet(direction).normalized()), ball(radius), filter(filter) {
+        m_lambda_max = std::min(distance, longestCast);
+        to = from + heading * m_lambda_max;
+        for (int axis = 0; axis < 3; ++axis) {
+            m_rayDirectionInverse[axis] = heading[axis] == 0 ? BT_LARGE_FLOAT : 1 / heading[axis];
+            m_signs[axis] = m_rayDirectionInverse[axis] < 0;
+        }
+    }
+
+    std::optional<RayHit> Run() {
+        const btVector3 reach = btVector3(1, 1, 1) * ball.getRadius();
+        World::Get().Sync();
+        World::Get().getBroadphase()->rayTest(from, to, *this, -reach, reach);
+        if (!nearest) return std::nullopt;
+        const btScalar distance = fraction * m_lambda_max;
+        return RayHit{FromBullet(from + heading * distance - normal * ball.getRadius()), FromBullet(normal),
+                      static_cast<float>(distance), &nearest->collider};
+    }
+
+private:
+    bool process(const btBroadphaseProxy* proxy) override {
+        const Entry& entry = Entry::Of(proxy);
+        for (const Shape* shape : entry.shapes) {
+            if (!filter.Accepts(*shape)) continue;
+            if (ball.getRadius() > 0)
+                CastBall(*shape, *entry.object);
+            else if (shape->form->getShapeType() == BOX_SHAPE_PROXYTYPE)
+                CastRayAtBox(*shape);
+            else
+                CastRay(*shape, *entry.object);
+        }
+        return true;
+    }
+
+    // Bullet iterates toward a box and stops short of a large one, so this is worked out exactly.
+    void CastRayAtBox(const Shape& shape) {
+        const btTransform pose = shape.WorldPose();
+        const btVector3 halfSize = static_cast<const btBoxShape&>(*shape.form).getHalfExtentsWithMargin();
+        const btVector3 start = pose.invXform(from), path = pose.invXform(to) - start;
+        btScalar enter = -1, leave = fraction;
+        int face = 0;
+        for (int axis = 0; axis < 3; ++axis) {
+            if (path[axis] == 0) {
+                if (btFabs(start[axis]) > halfSize[axis]) return;
+                continue;
+            }
+            const btScalar front = std::copysign(halfSize[axis], -path[axis]);
+            const btScalar near = (front - start[axis]) / path[axis];
+            leave = std::min(leave, (-front - start[axis]) / path[axis]);
+            if (near <= enter) continue;
+            enter = near;
+            face = axis;
+        }
+        if (enter >= 0 && enter <= leave)
+            Keep(shape, enter, pose.getBasis().getColumn(face) * (path[face] < 0 ? 1 : -1));
+    }
+
+    void CastRay(const Shape& shape, btCollisionObject& object) {
+        btCollisionWorld::ClosestRayResultCallback hit(from, to);
+        hit.m_closestHitFraction = fraction;
+        btCollisionWorld::rayTestSingle(Translation(from), Translation(to), &object, shape.form.get(),
+                                        shape.WorldPose(), hit);
+        if (hit.hasHit()) Keep(shape, hit.m_closestHitFraction, hit.m_hitNormalWorld.normalized());
+    }
+
+    void CastBall(const Shape& shape, btCollisionObject& object) {
+        if (Overlap(ball, Translation(from), *shape.form, shape.WorldPose())) return;
+        btCollisionWorld::ClosestConvexResultCallback hit(from, to);
+        hit.m_closestHitFraction = fraction;
+        btCollisionWorld::objectQuerySingle(&ball, Translation(from), Translation(to), &object, shape.form.get(),
+                                            shape.WorldPose(), hit, 0);
+        if (hit.m_closestHitFraction < fraction) Keep(shape, hit.m_closestHitFraction, hit.m_hitNormalWorld);
+    }
+
+    void Keep(const Shape& shape, btScalar hitFraction, const btVector3& hitNormal) {
+        nearest = &shape;
+        fraction = hitFraction;
+        normal = hitNormal;
+    }
+
+    btVector3 from, heading, to;
+    btSphereShape ball;
+    Filter filter;
+    const Shape* nearest = nullptr;
+    btScalar fraction = 1;
+    btVector3 normal = zero;
+};
+
+}  // namespace
+
+std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers, Triggers triggers) {
+    return SphereCast(origin, 0.f, direction, maxDistance, layers, triggers);
+}
+
+std::optional<RayHit> SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance, LayerMask layers,
+                                 Triggers triggers) {
+    if (!(glm::dot(direction, direction) > 0.f && maxDistance > 0.f)) return std::nullopt;
+    return Cast(origin, direction, maxDistance, radius, {layers, triggers}).Run();
+}
+
+std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers, Triggers triggers) {
+    const Filter filter{layers, triggers};
+    const btSphereShape ball(radius);
+    std::vector<const Shape*> found;
+    World::Get().Sync();
+    World::Get().ForEachEntry(ToBullet(center - radius), ToBullet(center + radius), [&](const Entry& entry) {
+        for (const Shape* shape : entry.shapes)
+            if (filter.Accepts(*shape) &&
+                Overlap(ball, Translation(ToBullet(center)), *shape->form, shape->WorldPose()))
+                found.push_back(shape);
+    });
+    std::ranges::sort(found, {}, [](const Shape* shape) { return shape->entry.id; });
+
+    std::vector<Ref<Collider>> colliders;
+    for (const Shape* shape : found) colliders.emplace_back(&shape->collider);
+    return colliders;
+}
+
+void SetLayersMeet(int first, int second, bool meet) {
+    auto& meets = World::Get().meets;
+    for (const auto [layer, other] : {std::pair(first, second), std::pair(second, first)})
+        meets.at(layer) = meet ? meets[layer] | 1u << other : meets[layer] & ~(1u << other);
+}
+
+bool LayersMeet(int first, int second) {
+    return World::Get().LayersMeet(first, second);
+}
+
+}  // namespace Engine::Physics

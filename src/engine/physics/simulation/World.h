@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/physics/simulation/Entry.h"
+#include "engine/physics/simulation/Touches.h"
+
+#include <array>
+
+namespace Engine::Simulation {
+
+class Link;
+
+/// What Bullet's world is built from; a base class, so that it exists first.
+struct WorldParts {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+};
+
+/// The one physics world. Bullet walks its list of objects several times a step, so only dynamic bodies are in it:
+/// static colliders, triggers and kinematic bodies are known to the broad phase alone.
+class World final : private WorldParts, public btDiscreteDynamicsWorld, private btOverlapFilterCallback {
+public:
+    static World& Get();
+
+    /// Takes over all that the game changed since the last call.
+    void Sync();
+    void Queue(Shape& shape);
+    void Queue(Body& body);
+    void Forget(Shape& shape);
+    void Forget(Body& body);
+    void StartMoving(Body& body);
+
+    void Add(Entry& entry);
+    void Remove(Entry& entry);
+    void UpdateBounds(Entry& entry);
+    void WakeAround(const Entry& entry);
+
+    /// Calls `visit` for every entry whose bounds touch the box.
+    template <class Visit>
+    void ForEachEntry(const btVector3& low, const btVector3& high, Visit visit) {
+        struct Callback final : btBroadphaseAabbCallback {
+            explicit Callback(Visit& visit) : visit(visit) {}
+            bool process(const btBroadphaseProxy* proxy) override {
+                visit(Entry::Of(proxy));
+                return true;
+            }
+            Visit& visit;
+        } callback(visit);
+        broadphase.aabbTest(low, high, callback);
+    }
+
+    bool LayersMeet(int first, int second) const { return (meets[first] >> second) & 1u; }
+    uint64_t NextId() { return ++lastId; }
+
+    std::array<uint32_t, 32> meets;  ///< by layer, the mask of the layers it meets
+    std::vector<Link*> waitingLinks;
+
+private:
+    World();
+
+    void Step();
+    void FinishMoves();
+    void ShowInterpolated();
+
+    bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override;
+    void updateAabbs() override {}
+    void createPredictiveContacts(btScalar) override {}
+    void integrateTransforms(btScalar dt) override;
+
+    std::vector<Shape*> changedShapes;
+    std::vector<Body*> changedBodies;
+    std::vector<Body*> dynamics;
+    std::vector<Body*> moving;  ///< awake dynamic bodies, and kinematic ones under way
+    Touches touches;
+    uint64_t lastId = 0;
+};
+
+}  // namespace Engine::Simulation
