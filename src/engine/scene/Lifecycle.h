@@ -55,8 +55,10 @@ private:
     template <class Call>
     static void Broadcast(Call call);
     static void PropagateActive(SceneObject& object, bool parentActive, std::vector<Ref<SceneObject>>& changed);
+    static void Wake(Component& component);
     static void Enable(Component& component);
     static void Disable(Component& component);
+    static void Enlist(Component& component);
     static void Delist(Component& component, Tick tick);
     static void End(Component& component);
     static void EndTree(SceneObject& object);

@@ -100,6 +100,7 @@ public:
 private:
     friend class Lifecycle;
     friend class Scene;
+    friend class Scenes;
     friend class Transform;
 
     SceneObject(std::string objectName, Scene& owner, Transform* parentNode, bool active);

@@ -86,6 +86,7 @@ private:
     friend class Component;
     friend class Lifecycle;
     friend class SceneObject;
+    friend class Scenes;
 
     explicit Transform(SceneObject& owner) : host(owner) {}
 

@@ -1,0 +1,194 @@
+#include "engine/scene/Scene.h"
+
+#include <deque>
+
+#include "engine/scene/Lifecycle.h"
+
+namespace Engine {
+namespace {
+
+constexpr float ProgressBeforeActivation = 0.9f;
+
+struct Registration {
+    std::string name;
+    Scenes::Builder build;
+};
+
+struct Pending {
+    std::shared_ptr<SceneOperation> operation;
+    Action carryOut;
+};
+
+struct Library {
+    std::vector<Registration> registered;
+    std::vector<std::unique_ptr<Scene>> open;
+    std::deque<Pending> pending;
+    Scene kept{"Kept objects", -1};
+    Ref<Scene> active;
+};
+
+Library& library() {
+    static auto& all = *new Library;
+    return all;
+}
+
+bool IsRegistered(int buildIndex) {
+    return buildIndex >= 0 && buildIndex < Scenes::registeredCount();
+}
+
+Scene& Open(std::string name, int buildIndex) {
+    return *library().open.emplace_back(std::make_unique<Scene>(std::move(name), buildIndex));
+}
+
+std::shared_ptr<SceneOperation> Enqueue(Action carryOut) {
+    return library().pending.emplace_back(std::make_shared<SceneOperation>(), std::move(carryOut)).operation;
+}
+
+template <class Test>
+Ref<Scene> FindLoaded(Test test) {
+    for (const Ref<Scene>& scene : Scenes::loaded())
+        if (test(*scene)) return scene;
+    return {};
+}
+
+Ref<SceneObject> FindIn(SceneObject& object, std::string_view name, Search search) {
+    if (!object.activeSelf() && search == Search::ActiveOnly) return {};
+    if (object.name == name) return object;
+    for (Transform* child : object.transform().children())
+        if (const Ref<SceneObject> found = FindIn(child->object(), name, search)) return found;
+    return {};
+}
+
+}  // namespace
+
+SceneObject& Scene::Add(std::string objectName, Vec3 position, Quat rotation) {
+    SceneObject& object = *new SceneObject(std::move(objectName), *this, nullptr, true);
+    object.transform().SetLocalPose(position, rotation);
+    return object;
+}
+
+std::vector<Ref<SceneObject>> Scene::roots() const {
+    std::vector<Ref<SceneObject>> objects;
+    for (Transform* node : rootNodes) objects.push_back(node->object());
+    return objects;
+}
+
+void Scenes::Register(std::string name, Builder build) {
+    library().registered.push_back({std::move(name), std::move(build)});
+}
+
+int Scenes::registeredCount() {
+    return int(library().registered.size());
+}
+
+std::string Scenes::NameOf(int buildIndex) {
+    return IsRegistered(buildIndex) ? library().registered[buildIndex].name : "";
+}
+
+std::shared_ptr<SceneOperation> Scenes::LoadAsync(int buildIndex, LoadMode mode) {
+    return IsRegistered(buildIndex) ? Enqueue([=] { LoadNow(buildIndex, mode); }) : nullptr;
+}
+
+std::shared_ptr<SceneOperation> Scenes::LoadAsync(std::string_view name, LoadMode mode) {
+    const auto& registered = library().registered;
+    return LoadAsync(int(std::ranges::find(registered, name, &Registration::name) - registered.begin()), mode);
+}
+
+Ref<Scene> Scenes::LoadNow(int buildIndex, LoadMode mode) {
+    if (!IsRegistered(buildIndex)) return {};
+    if (mode == LoadMode::Single)
+        while (!library().open.empty()) Unload(*library().open.back());
+
+    const Registration registration = library().registered[buildIndex];
+    Scene& scene = Open(registration.name, buildIndex);
+    // Whatever the builder creates joins the new scene, and sleeps until it is whole.
+    const Ref<Scene> previous = std::exchange(library().active, scene);
+    CallSafely([&] { registration.build(scene); });
+    if (previous) library().active = previous;
+
+    scene.loaded = true;
+    Lifecycle::RefreshActivation(scene.roots());
+    return scene;
+}
+
+std::shared_ptr<SceneOperation> Scenes::UnloadAsync(Ref<Scene> scene) {
+    if (!scene || !scene->isLoaded()) return nullptr;
+    return Enqueue([scene] {
+        if (scene) Unload(*scene);
+    });
+}
+
+void Scenes::Unload(Scene& scene) {
+    // Destroy hooks may add roots.
+    while (!scene.rootNodes.empty()) Lifecycle::DestroyObjects(scene.roots());
+    std::erase_if(library().open, [&](const auto& open) { return open.get() == &scene; });
+    if (!library().active && !library().open.empty()) library().active = *library().open.front();
+}
+
+std::vector<Ref<Scene>> Scenes::loaded() {
+    std::vector<Ref<Scene>> scenes;
+    for (const auto& scene : library().open)
+        if (scene->isLoaded()) scenes.push_back(*scene);
+    return scenes;
+}
+
+Ref<Scene> Scenes::Find(std::string_view name) {
+    return FindLoaded([name](const Scene& scene) { return scene.name == name; });
+}
+
+Ref<Scene> Scenes::Find(int buildIndex) {
+    return FindLoaded([buildIndex](const Scene& scene) { return scene.buildIndex == buildIndex; });
+}
+
+Scene& Scenes::active() {
+    if (!library().active) {
+        library().active = Open("Untitled", -1);
+        library().active->loaded = true;
+    }
+    return *library().active;
+}
+
+void Scenes::setActive(Scene& scene) {
+    library().active = scene;
+}
+
+void Scenes::KeepAcrossLoads(SceneObject& object) {
+    Scene& kept = library().kept;
+    kept.loaded = true;
+    Transform& root = object.transform().root();
+    if (root.host.rootScene == &kept) return;
+    std::erase(root.Siblings(), &root);
+    root.host.rootScene = &kept;
+    kept.rootNodes.push_back(&root);
+    Lifecycle::RefreshActivation({root.host});
+}
+
+std::vector<Ref<SceneObject>> Scenes::AllRoots() {
+    std::vector<Ref<SceneObject>> all = library().kept.roots();
+    for (const auto& scene : library().open)
+        for (Transform* node : scene->rootNodes) all.push_back(node->object());
+    return all;
+}
+
+Ref<SceneObject> Scenes::FindObject(std::string_view name, Search search) {
+    for (const Ref<SceneObject>& root : AllRoots())
+        if (const Ref<SceneObject> found = FindIn(*root, name, search)) return found;
+    return {};
+}
+
+void Scenes::Advance() {
+    std::deque<Pending>& pending = library().pending;
+    if (pending.empty()) return;
+    // One frame goes by first, so that a loading screen is drawn before the work holds the next one up.
+    SceneOperation& operation = *pending.front().operation;
+    if (std::exchange(operation.progress, ProgressBeforeActivation) == 0.f || !operation.allowActivation) return;
+
+    const Pending next = std::move(pending.front());
+    pending.pop_front();
+    next.carryOut();
+    operation.progress = 1.f;
+    operation.isDone = true;
+    CallSafely([&] { operation.completed.Raise(); });
+}
+
+}  // namespace Engine
