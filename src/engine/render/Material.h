@@ -65,6 +65,7 @@ enum class Blend { Opaque, Cutout, Alpha, Additive };
 /// How a surface looks. Shared by every renderer that holds it; an `Object`, so that a tween can target it.
 class Material : public Object, public PropertyBlock {
 public:
+    std::string name;
     Shading shading = Shading::Matte;
     Blend blend = Blend::Opaque;
     bool doubleSided = false;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// Small values kept between runs, by key, in one file of the data folder.
+///
+/// The file is read on first use and written by `Save`, and when the app pauses or quits. A key holds one type at a
+/// time: reading it as another gives the fallback.
+class Preferences {
+public:
+    static bool HasKey(std::string_view key);
+
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0.f);
+    static std::string GetString(std::string_view key, std::string_view fallback = "");
+
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    /// Writes the file, unless nothing has changed. A failure is logged and the values stay in memory.
+    static void Save();
+};
+
+}  // namespace Engine
