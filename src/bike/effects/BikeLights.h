@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace Game {
+
+class BikeControlConnecter;
+
+/// A bike's lamps: three groups of objects, each switched as a whole. A member of the bike's controller.
+class BikeLights {
+public:
+    std::vector<Ref<SceneObject>> FrontLights;
+    std::vector<Ref<SceneObject>> BackLights;
+    std::vector<Ref<SceneObject>> brakeLight;
+
+    /// Switches every lamp off, and starts to follow the controller's head-light input.
+    void Init(BikeControlConnecter& owner);
+    /// Toggles head and back lights, and sets the brake light like them when asked to.
+    void LightTrigger(bool containBrakeLightValue);
+
+    bool frontState() const { return _frontState; }
+    bool backState() const { return _backState; }
+    bool brakeState() const { return _brakeState; }
+    void setFrontState(bool on);
+    void setBackState(bool on);
+    void setBrakeState(bool on);
+
+private:
+    bool _frontState = false;
+    bool _backState = false;
+    bool _brakeState = false;
+    Ref<BikeControlConnecter> connecter;
+};
+
+/// Holds a set of riding inputs, for a controller that wants to keep them on an object.
+class MotorCrossInputConnect : public Component {
+public:
+    float Horizontal = 0.f;
+    float HandBrake = 0.f;
+    float Acceleration = 0.f;
+    float BrakeReverse = 0.f;
+    float wheelieInput = 0.f;
+};
+
+}  // namespace Game
