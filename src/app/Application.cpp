@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "content/Content.h"
+#include "content/scenes/Scenes.h"
 #include "core/Layers.h"
 #include "engine/host/App.h"
 #include "platform/StandIns.h"
@@ -14,4 +15,8 @@ void SetUpApplication(const HostOptions& options) {
     Platform::InstallStandIns(options.servicesFile);
     Game::Layers::Install();
     Content::Register();
+}
+
+void StartGame() {
+    Scenes::LoadAsync(Content::StartSceneName, LoadMode::Single);
 }

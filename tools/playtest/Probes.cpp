@@ -1,0 +1,87 @@
+#include "playtest/Probes.h"
+
+#include <fmt/ranges.h>
+
+#include "core/state/GameStateManager.h"
+#include "engine/ui/Inspect.h"
+#include "playtest/Tester.h"
+
+namespace Playtest {
+namespace {
+
+struct Probe {
+    std::string_view name;
+    Reading (*read)();
+};
+
+// One row a line, whatever its length.
+// clang-format off
+const Probe probes[] = {
+    {"state", []() -> Reading { return ToText(GameStateManager::CurrentState()); }},
+    {"timescale", []() -> Reading { return double(Time::scale()); }},
+    {"time", []() -> Reading { return double(Time::realNow()); }},
+    {"objects", []() -> Reading { return double(SceneObject::liveCount()); }},
+    {"text", []() -> Reading { return fmt::format("{}", fmt::join(Inspect::VisibleText(), " | ")); }},
+};
+// clang-format on
+static_assert(std::size(probes) <= Memory{}.size());
+
+constexpr std::string_view ChangeSuffix = ".change";
+
+const Probe* FindProbe(std::string_view name) {
+    if (name.ends_with(ChangeSuffix)) name.remove_suffix(ChangeSuffix.size());
+    const Probe* found = std::ranges::find(probes, name, &Probe::name);
+    return found == std::end(probes) ? nullptr : found;
+}
+
+double ReadNumber(const Probe& probe) {
+    const Reading reading = probe.read();
+    if (!std::holds_alternative<double>(reading)) throw Failure(fmt::format("{} is not a number", probe.name));
+    return std::get<double>(reading);
+}
+
+}  // namespace
+
+bool IsProbe(const std::string& name) {
+    return FindProbe(name) != nullptr;
+}
+
+Reading ReadProbe(const std::string& name, const Memory& memory) {
+    const Probe& probe = *FindProbe(name);
+    if (!name.ends_with(ChangeSuffix)) return probe.read();
+    const std::optional<double> before = memory[&probe - probes];
+    if (!before) throw Failure(fmt::format("{} has not been remembered", probe.name));
+    return ReadNumber(probe) - *before;
+}
+
+void Remember(const std::string& name, Memory& memory) {
+    const Probe& probe = *FindProbe(name);
+    memory[&probe - probes] = ReadNumber(probe);
+}
+
+bool IsComparison(const std::string& word) {
+    return word == "==" || word == "!=" || word == "<" || word == ">" || word == "has" || word == "lacks";
+}
+
+bool Compare(const Reading& reading, const std::string& comparison, const std::string& value) {
+    if (comparison == "has" || comparison == "lacks")
+        return Contains(Describe(reading), value) == (comparison == "has");
+    if (const auto* text = std::get_if<std::string>(&reading)) {
+        if (comparison == "<" || comparison == ">") throw Failure(fmt::format("\"{}\" is not a number", *text));
+        return (*text == value) == (comparison == "==");
+    }
+    const double number = std::get<double>(reading);
+    const std::optional<double> other = ParseNumber(value);
+    if (!other) throw Failure(fmt::format("\"{}\" is not a number", value));
+    if (comparison == "<") return number < *other;
+    if (comparison == ">") return number > *other;
+    // Fractions come from the game as floats.
+    return (number == *other || number == double(float(*other))) == (comparison == "==");
+}
+
+std::string Describe(const Reading& reading) {
+    if (const auto* text = std::get_if<std::string>(&reading)) return *text;
+    return ToText(std::round(std::get<double>(reading) * 1000.) / 1000.);
+}
+
+}  // namespace Playtest
