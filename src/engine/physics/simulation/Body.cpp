@@ -199,7 +199,7 @@ btTransform& Body::Target() {
 
 void Body::ApplyForces(btScalar dt) {
     if (owner.mass != appliedMass) UpdateMass();
-    if (!owner.canSleep) rigid.activate();
+    if (!owner.canSleep || (carrier && Of(*carrier).target)) rigid.activate();
     if (!rigid.isActive()) return;
 
     World::Get().StartMoving(*this);
