@@ -158,6 +158,9 @@ void main() {
 #ifdef GLOSSY
     color = Shade(color);
 #endif
+#ifndef TRANSLUCENT
+    color.a = 1.0;
+#endif
 
 #if defined(NO_HAZE)
     result = color;

@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+class RenderGroup;
+
 /// Which of the sun's shadow maps a mesh is drawn into.
 enum class ShadowCasting {
     None,
@@ -23,6 +25,13 @@ public:
 
     Bounds bounds() const override;
     void Submit(DrawList& list) override;
+    bool mattersOutOfView() const override { return shadows != ShadowCasting::None || !groupIsKnown || group; }
+
+private:
+    void OnHierarchyChanged() override { groupIsKnown = false; }
+
+    Ref<RenderGroup> group;
+    bool groupIsKnown = false;
 };
 
 /// Put on the root of a model of many moving parts: the meshes below it that share a material become one draw call.

@@ -38,6 +38,8 @@ struct OverlayStyle {
 class Overlay {
 public:
     using Painter = std::function<void(Overlay&)>;
+    /// The two triangles of four corners given in order round a quad.
+    static constexpr uint32_t QuadIndices[] = {0, 1, 2, 0, 2, 3};
 
     /// `painter` runs for every picture that is drawn, for the rest of the process. Lower orders paint first.
     static void AddPainter(Painter painter, int order = 0);

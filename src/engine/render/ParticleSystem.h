@@ -108,15 +108,13 @@ public:
 
     Bounds bounds() const override;
     void Submit(DrawList& list) override;
-    /// For the pipeline: draws the systems that have an `overlayCamera`.
-    static void PaintOverlays(Overlay& overlay);
 
 private:
     void OnEnable() override;
     void OnDisable() override;
 
-    static void StepAll();
-    void Step(float delta);
+    void Begin();
+    void Step();
     void Age(float delta);
     void EmitOver(float delta, Vec3 from);
     int BurstCount(float from, float to) const;

@@ -1,0 +1,40 @@
+#include "engine/render/Overlay.h"
+
+#include <map>
+
+#include "engine/scene/Lifecycle.h"
+
+namespace Engine {
+namespace {
+
+std::multimap<int, Overlay::Painter>& Painters() {
+    static auto& painters = *new std::multimap<int, Overlay::Painter>;
+    return painters;
+}
+
+}  // namespace
+
+void Overlay::AddPainter(Painter painter, int order) {
+    Painters().emplace(order, std::move(painter));
+}
+
+void Overlay::Draw(const OverlayStyle& style, std::span<const OverlayVertex> newVertices, std::span<const uint32_t> newIndices) {
+    if (newIndices.empty()) return;
+    if (allBatches.empty() || allBatches.back().style != style) allBatches.push_back({style, int(allIndices.size())});
+    allBatches.back().indexCount += int(newIndices.size());
+    for (const uint32_t index : newIndices) allIndices.push_back(uint32_t(allVertices.size()) + index);
+    allVertices.insert(allVertices.end(), newVertices.begin(), newVertices.end());
+}
+
+void Overlay::DrawQuad(const OverlayStyle& style, Rect pixels, Color color, Rect uv) {
+    const auto corner = [&](Vec2 share) { return OverlayVertex{pixels.min + pixels.size * share, uv.min + uv.size * share, color}; };
+    Draw(style, std::array{corner({0.f, 0.f}), corner({0.f, 1.f}), corner({1.f, 1.f}), corner({1.f, 0.f})}, QuadIndices);
+}
+
+Overlay Overlay::Collect() {
+    Overlay overlay;
+    for (const auto& entry : Painters()) CallSafely([&] { entry.second(overlay); });
+    return overlay;
+}
+
+}  // namespace Engine

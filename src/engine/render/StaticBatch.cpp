@@ -1,0 +1,48 @@
+#include "engine/render/StaticBatch.h"
+
+namespace Engine {
+
+void StaticBatch::Add(const BatchStyle& style, std::shared_ptr<Mesh> mesh, const Mat4& matrix, Color tint) {
+    if (mesh->bounds().empty()) return;
+    const Bounds box = mesh->bounds().Transformed(matrix);
+    const Vec3 place = box.center() / style.cellSize;
+    Cell& cell = cells[{style.material->instanceId(), style.drawDistance, style.shadows, style.cellSize, FloorToInt(place.x), FloorToInt(place.z)}];
+    cell.style = style;
+    cell.bounds.Add(box);
+    cell.pieces.push_back({std::move(mesh), matrix, tint});
+}
+
+void StaticBatch::Build(SceneObject& parent) {
+    for (auto& [key, cell] : cells) {
+        auto mesh = Mesh::Lazy(cell.bounds, [pieces = std::move(cell.pieces)] { return Merge(pieces); });
+        auto& renderer = parent.AddChild("Batch").AddComponent<MeshRenderer>(std::move(mesh), cell.style.material);
+        renderer.drawDistance = cell.style.drawDistance;
+        renderer.shadows = cell.style.shadows;
+    }
+    cells.clear();
+}
+
+void StaticBatch::Combine(SceneObject& root) {
+    const Mat4 worldToRoot = glm::inverse(root.transform().localToWorld());
+    StaticBatch batch;
+    for (const Ref<MeshRenderer>& renderer : root.GetComponentsInChildren<MeshRenderer>()) {
+        const bool isPlain = renderer->mesh && renderer->material && !renderer->material->isBlended() && renderer->overrides.propertyCount() == 0;
+        if (!renderer->enabled() || !isPlain) continue;
+        batch.Add({renderer->material, renderer->drawDistance, renderer->shadows}, std::move(renderer->mesh), worldToRoot * renderer->transform().localToWorld());
+        renderer->setEnabled(false);
+    }
+    batch.Build(root);
+}
+
+MeshData StaticBatch::Merge(const std::vector<Piece>& pieces) {
+    MeshData merged;
+    for (const Piece& piece : pieces) {
+        const size_t first = merged.vertices.size();
+        merged.Append(piece.mesh->data(), piece.matrix);
+        if (piece.tint == Colors::White) continue;
+        for (Vertex& vertex : std::span(merged.vertices).subspan(first)) vertex.color = vertex.color.ToColor() * piece.tint;
+    }
+    return merged;
+}
+
+}  // namespace Engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/render/Light.h"
+#include "engine/render/pipeline/SunShadows.h"
+
+namespace Engine {
+
+/// Draws a finished list: shadow maps, opaque surfaces, the sky, and then what is blended.
+class ScenePass {
+public:
+    /// Where there is no sky, `backdrop` shows.
+    DrawStatistics Draw(DrawList& list, GLuint framebuffer, Color backdrop);
+
+private:
+    void SendView(const View& view);
+    void ChooseLamps(const View& view);
+    void DrawSurface(const DrawCall& call, const View& view);
+    /// Binds the item's textures and returns the shader features that they need.
+    uint32_t BindTextures(const DrawItem& item, const View& view) const;
+    bool IsReachedByLamp(const Bounds& box) const;
+
+    SunShadows shadows;
+    GlName viewBuffer{GlName::Kind::Buffer};
+    std::vector<const Light*> lamps;
+    std::vector<Vec4> lampData;
+    DrawStatistics statistics;
+};
+
+}  // namespace Engine

@@ -1,0 +1,65 @@
+#include "engine/render/pipeline/SunShadows.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace Engine {
+namespace {
+
+struct Coverage {
+    float halfWidth;  ///< metres
+    float ahead;      ///< metres from the camera to the middle
+};
+
+constexpr Coverage Coverages[SunShadows::Cascades] = {{17.f, 12.f}, {120.f, 90.f}};
+constexpr float ReachTowardSun = 320.f;  ///< metres; a tower this far away still casts into the map
+
+}  // namespace
+
+void SunShadows::Aim(const View& view) {
+    const Quat toSunSpace = Inverse(LookRotation(-view.atmosphere.toSun));
+    const Mat4 clipToMap = Compose(Vec3{0.5f}, Quat{}, Vec3{0.5f});
+    for (int i = 0; i < Cascades; ++i) {
+        const auto [half, ahead] = Coverages[i];
+        const float texel = 2.f * half / float(view.quality.shadowMapSize);
+        // Moving by whole texels keeps the edges of shadows from crawling.
+        const Vec3 middle = glm::round(toSunSpace * (view.position + view.forward() * ahead) / texel) * texel;
+        const Mat4 worldToClip = glm::ortho(middle.x - half, middle.x + half, middle.y - half, middle.y + half,
+                                            middle.z - ReachTowardSun, middle.z + half * 2.5f) *
+                                 glm::mat4_cast(toSunSpace);
+        cascades[i] = {clipToMap * worldToClip, Frustum(worldToClip), texel};
+    }
+}
+
+void SunShadows::Draw(DrawList& list, DrawStatistics& statistics) {
+    glActiveTexture(GL_TEXTURE0 + ShadowUnit);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, maps);
+    if (size != list.view().quality.shadowMapSize) Allocate(list.view().quality.shadowMapSize);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size, size);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 64.f);
+    for (int i = 0; i < Cascades; ++i) {
+        glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, maps, 0, i);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        const ShadowCasting least = i == 0 ? ShadowCasting::Near : ShadowCasting::Far;
+        const auto casts = [&](const DrawItem& item) { return item.shadows >= least && cascades[i].frustum.Touches(item.bounds); };
+        for (const DrawCall& call : list.Select(casts)) {
+            const Shader& shader = Shader::Use(Shader::Source::Shadow, call.isStill() ? 0u : Shader::Moving);
+            shader.Set(Shader::Uniform::Cascade, i);
+            call.Draw(shader, statistics);
+        }
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void SunShadows::Allocate(int newSize) {
+    size = newSize;
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_DEPTH_COMPONENT24, size, size, Cascades, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D_ARRAY, axis, GL_CLAMP_TO_EDGE);
+}
+
+}  // namespace Engine
