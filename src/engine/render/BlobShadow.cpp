@@ -6,8 +6,8 @@
 namespace Engine {
 namespace {
 
-constexpr float Lift = 0.035f;      ///< metres; above road markings
-constexpr float RayStart = 0.5f;    ///< metres above the object, whose origin may dip into the ground
+constexpr float Lift = 0.035f;       ///< metres; above road markings
+constexpr float RayStart = 0.5f;     ///< metres above the object, whose origin may dip into the ground
 constexpr float ShareInSun = 0.55f;  ///< of the opacity, where there are real shadows too
 
 std::shared_ptr<Material> MakeShade() {
@@ -33,7 +33,8 @@ Bounds BlobShadow::bounds() const {
 void BlobShadow::Submit(DrawList& list) {
     RayHit ground{.point = transform().position(), .normal = Axis::Up};
     if (groundLayers != 0) {
-        const auto hit = Physics::Raycast(ground.point + Axis::Up * RayStart, Axis::Down, maxHeight + RayStart, groundLayers);
+        const auto hit =
+            Physics::Raycast(ground.point + Axis::Up * RayStart, Axis::Down, maxHeight + RayStart, groundLayers);
         if (!hit) return;
         ground = *hit;
     }
@@ -42,8 +43,8 @@ void BlobShadow::Submit(DrawList& list) {
     const Quat lying = LookRotation(ProjectOnPlane(transform().forward(), ground.normal), ground.normal);
     // The dot's rim is nearly clear, so it is drawn larger than the patch should look.
     const Vec2 half = size * Lerp(0.9f, 0.65f, nearness);
-    list.AddQuad(material, ground.point + ground.normal * Lift, lying * Axis::Right * half.x, lying * Axis::Forward * half.y,
-                 Colors::White.WithAlpha(strength));
+    list.AddQuad(material, ground.point + ground.normal * Lift, lying * Axis::Right * half.x,
+                 lying * Axis::Forward * half.y, Colors::White.WithAlpha(strength));
 }
 
 }  // namespace Engine

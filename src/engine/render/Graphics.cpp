@@ -51,7 +51,8 @@ void DrawPicture(const Camera* camera, const Overlay& overlay, int width, int he
         device.list.Begin(View::Of(*camera, width, height));
         for (Renderer* renderer : Renderer::enabledRenderers()) device.list.Offer(*renderer);
     } else {
-        device.list.Begin({.width = width, .height = height, .atmosphere = {.horizonColor = Colors::Black, .hasSky = false}});
+        device.list.Begin(
+            {.width = width, .height = height, .atmosphere = {.horizonColor = Colors::Black, .hasSky = false}});
     }
     device.list.Finish();
 
@@ -87,8 +88,10 @@ Bitmap Reduce(const Bitmap& large, int factor) {
     for (int y = 0; y < small.height; ++y) {
         for (int x = 0; x < small.width; ++x) {
             Vec4 sum;
-            for (int i = 0; i < factor * factor; ++i) sum += ToVec4(large.at(x * factor + i % factor, y * factor + i / factor).ToColor());
-            if (sum.w > 0.f) small.at(x, y) = Color{sum.x / sum.w, sum.y / sum.w, sum.z / sum.w, sum.w / float(factor * factor)};
+            for (int i = 0; i < factor * factor; ++i)
+                sum += ToVec4(large.at(x * factor + i % factor, y * factor + i / factor).ToColor());
+            if (sum.w > 0.f)
+                small.at(x, y) = Color{sum.x / sum.w, sum.y / sum.w, sum.z / sum.w, sum.w / float(factor * factor)};
         }
     }
     return small;
@@ -128,13 +131,16 @@ Bitmap Capture(const Camera& camera, int width, int height) {
 
 Bitmap Snapshot(SceneObject& object, const SnapshotSettings& settings) {
     Device& device = TheDevice();
-    View view{.width = settings.width * SnapshotOversampling, .height = settings.height * SnapshotOversampling,
-              .atmosphere = settings.atmosphere, .quality = {.fineTextures = true}};
+    View view{.width = settings.width * SnapshotOversampling,
+              .height = settings.height * SnapshotOversampling,
+              .atmosphere = settings.atmosphere,
+              .quality = {.fineTextures = true}};
     view.atmosphere.hasSky = false;
     const Vec3 eye = object.transform().TransformPoint(settings.eye);
     const Vec3 sight = object.transform().TransformPoint(settings.target) - eye;
-    view.Aim(eye, LookRotation(sight), glm::perspective(settings.fieldOfView * DegToRad, float(view.width) / float(view.height),
-                                                        Length(sight) * 0.05f, Length(sight) * 20.f));
+    view.Aim(eye, LookRotation(sight),
+             glm::perspective(settings.fieldOfView * DegToRad, float(view.width) / float(view.height),
+                              Length(sight) * 0.05f, Length(sight) * 20.f));
 
     // A list and a target of its own: a lazy texture takes its snapshot while a frame is being put together.
     DrawList list;

@@ -54,7 +54,8 @@ void Mesh::setBounds(Bounds value) {
 
 const GpuMesh& Mesh::Upload() const {
     if (!uploaded) uploaded = std::make_shared<GpuMesh>();
-    if (std::exchange(uploadedRevision, currentRevision) != currentRevision) uploaded->Fill(std::array{GpuMesh::Part{&data()}});
+    if (std::exchange(uploadedRevision, currentRevision) != currentRevision)
+        uploaded->Fill(std::array{GpuMesh::Part{&data()}});
     return *uploaded;
 }
 

@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> shownMesh, std::shared_ptr<Material> shownMaterial) : mesh(std::move(shownMesh)) {
+MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> shownMesh, std::shared_ptr<Material> shownMaterial)
+    : mesh(std::move(shownMesh)) {
     material = std::move(shownMaterial);
 }
 
@@ -19,7 +20,8 @@ void MeshRenderer::Submit(DrawList& list) {
     if (!std::exchange(groupIsKnown, true)) group = GetComponentInParent<RenderGroup>();
     const Bounds box = bounds();
     const View& view = list.view();
-    if (group && Distance(view.position, group->transform().position()) > group->drawDistance * view.quality.viewScale) return;
+    if (group && Distance(view.position, group->transform().position()) > group->drawDistance * view.quality.viewScale)
+        return;
 
     const bool overridesColor = overrides.HasProperty(Property::Color);
     list.Add({.mesh = mesh.get(),

@@ -18,7 +18,8 @@ void Overlay::AddPainter(Painter painter, int order) {
     Painters().emplace(order, std::move(painter));
 }
 
-void Overlay::Draw(const OverlayStyle& style, std::span<const OverlayVertex> newVertices, std::span<const uint32_t> newIndices) {
+void Overlay::Draw(const OverlayStyle& style, std::span<const OverlayVertex> newVertices,
+                   std::span<const uint32_t> newIndices) {
     if (newIndices.empty()) return;
     if (allBatches.empty() || allBatches.back().style != style) allBatches.push_back({style, int(allIndices.size())});
     allBatches.back().indexCount += int(newIndices.size());
@@ -27,8 +28,11 @@ void Overlay::Draw(const OverlayStyle& style, std::span<const OverlayVertex> new
 }
 
 void Overlay::DrawQuad(const OverlayStyle& style, Rect pixels, Color color, Rect uv) {
-    const auto corner = [&](Vec2 share) { return OverlayVertex{pixels.min + pixels.size * share, uv.min + uv.size * share, color}; };
-    Draw(style, std::array{corner({0.f, 0.f}), corner({0.f, 1.f}), corner({1.f, 1.f}), corner({1.f, 0.f})}, QuadIndices);
+    const auto corner = [&](Vec2 share) {
+        return OverlayVertex{pixels.min + pixels.size * share, uv.min + uv.size * share, color};
+    };
+    Draw(style, std::array{corner({0.f, 0.f}), corner({0.f, 1.f}), corner({1.f, 1.f}), corner({1.f, 0.f})},
+         QuadIndices);
 }
 
 Overlay Overlay::Collect() {

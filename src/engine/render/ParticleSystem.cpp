@@ -13,7 +13,7 @@
 namespace Engine {
 namespace {
 
-constexpr int OverlayOrder = 10;        ///< above the UI
+constexpr int OverlayOrder = 10;          ///< above the UI
 constexpr float TeleportDistance = 20.f;  ///< metres in one frame; a longer move leaves no trail
 
 ComponentList<ParticleSystem>& EnabledSystems() {
@@ -50,8 +50,11 @@ void ParticleSystem::Emit(int count) {
 void ParticleSystem::OnEnable() {
     static uint64_t systemsSeeded = 0;
     if (systemsSeeded == 0) {
-        Frame::AddSystem(Frame::Stage::Effects, [] { EnabledSystems().ForEach([](ParticleSystem& system) { system.Step(); }); });
-        Overlay::AddPainter([](Overlay& overlay) { EnabledSystems().ForEach([&](ParticleSystem& system) { system.Paint(overlay); }); }, OverlayOrder);
+        Frame::AddSystem(Frame::Stage::Effects,
+                         [] { EnabledSystems().ForEach([](ParticleSystem& system) { system.Step(); }); });
+        Overlay::AddPainter(
+            [](Overlay& overlay) { EnabledSystems().ForEach([&](ParticleSystem& system) { system.Paint(overlay); }); },
+            OverlayOrder);
     }
     random = RandomStream(++systemsSeeded * 7919);
     Renderer::OnEnable();
@@ -90,7 +93,8 @@ void ParticleSystem::Step() {
 }
 
 void ParticleSystem::Age(float delta) {
-    const Vec3 pull = (worldSpace ? Physics::gravity : transform().InverseTransformDirection(Physics::gravity)) * gravity;
+    const Vec3 pull =
+        (worldSpace ? Physics::gravity : transform().InverseTransformDirection(Physics::gravity)) * gravity;
     const float kept = std::max(1.f - drag * delta, 0.f);
     for (Particle& particle : particles) {
         particle.remainingLifetime -= delta;
@@ -136,8 +140,13 @@ void ParticleSystem::Spawn(Vec3 origin) {
     Vec3 direction = Axis::Forward;
     SampleShape(offset, direction);
 
-    Particle particle{.position = offset, .velocity = direction * Draw(startSpeed), .startLifetime = Draw(startLifetime),
-                      .size = Draw(startSize), .rotation = Draw(startRotation), .spin = Draw(spin), .color = startColor};
+    Particle particle{.position = offset,
+                      .velocity = direction * Draw(startSpeed),
+                      .startLifetime = Draw(startLifetime),
+                      .size = Draw(startSize),
+                      .rotation = Draw(startRotation),
+                      .spin = Draw(spin),
+                      .color = startColor};
     particle.remainingLifetime = particle.startLifetime;
     if (!palette.empty()) particle.color = particle.color * random.Pick(palette);
     if (worldSpace) {
@@ -215,9 +224,11 @@ void ParticleSystem::Paint(Overlay& overlay) const {
         const auto axes = QuadAxes(shown.size, shown.rotation, Vec2{Inverse(facing) * shown.velocity} * stretch);
         const auto corner = [&](Vec2 uv) {
             const Vec2 offset = axes.first * (uv.x * 2.f - 1.f) + axes.second * (uv.y * 2.f - 1.f);
-            return OverlayVertex{Vec2{overlayCamera->WorldToScreenPoint(shown.position + facing * Vec3{offset, 0.f})}, uv, shown.color * tint};
+            return OverlayVertex{Vec2{overlayCamera->WorldToScreenPoint(shown.position + facing * Vec3{offset, 0.f})},
+                                 uv, shown.color * tint};
         };
-        overlay.Draw(style, std::array{corner({0.f, 0.f}), corner({0.f, 1.f}), corner({1.f, 1.f}), corner({1.f, 0.f})}, Overlay::QuadIndices);
+        overlay.Draw(style, std::array{corner({0.f, 0.f}), corner({0.f, 1.f}), corner({1.f, 1.f}), corner({1.f, 0.f})},
+                     Overlay::QuadIndices);
     }
 }
 

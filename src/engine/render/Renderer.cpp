@@ -38,7 +38,8 @@ private:
             const Renderer* renderer = watched[i].renderer.get();
             if (!renderer) continue;
             const bool visible = renderer->isVisible();
-            if (std::exchange(watched[i].visible, visible) != visible) CallSafely([&] { renderer->onVisibilityChanged.Raise(visible); });
+            if (std::exchange(watched[i].visible, visible) != visible)
+                CallSafely([&] { renderer->onVisibilityChanged.Raise(visible); });
         }
     }
 
@@ -49,7 +50,8 @@ private:
 
 bool Renderer::isVisible() const {
     const Ref<Camera> camera = Camera::main();
-    return camera && activeAndEnabled() && View::Of(*camera, camera->pixelWidth(), camera->pixelHeight()).frustum.Touches(bounds());
+    return camera && activeAndEnabled() &&
+           View::Of(*camera, camera->pixelWidth(), camera->pixelHeight()).frustum.Touches(bounds());
 }
 
 void Renderer::WatchVisibility() {

@@ -6,7 +6,8 @@ void StaticBatch::Add(const BatchStyle& style, std::shared_ptr<Mesh> mesh, const
     if (mesh->bounds().empty()) return;
     const Bounds box = mesh->bounds().Transformed(matrix);
     const Vec3 place = box.center() / style.cellSize;
-    Cell& cell = cells[{style.material->instanceId(), style.drawDistance, style.shadows, style.cellSize, FloorToInt(place.x), FloorToInt(place.z)}];
+    Cell& cell = cells[{style.material->instanceId(), style.drawDistance, style.shadows, style.cellSize,
+                        FloorToInt(place.x), FloorToInt(place.z)}];
     cell.style = style;
     cell.bounds.Add(box);
     cell.pieces.push_back({std::move(mesh), matrix, tint});
@@ -26,9 +27,11 @@ void StaticBatch::Combine(SceneObject& root) {
     const Mat4 worldToRoot = glm::inverse(root.transform().localToWorld());
     StaticBatch batch;
     for (const Ref<MeshRenderer>& renderer : root.GetComponentsInChildren<MeshRenderer>()) {
-        const bool isPlain = renderer->mesh && renderer->material && !renderer->material->isBlended() && renderer->overrides.propertyCount() == 0;
+        const bool isPlain = renderer->mesh && renderer->material && !renderer->material->isBlended() &&
+                             renderer->overrides.propertyCount() == 0;
         if (!renderer->enabled() || !isPlain) continue;
-        batch.Add({renderer->material, renderer->drawDistance, renderer->shadows}, std::move(renderer->mesh), worldToRoot * renderer->transform().localToWorld());
+        batch.Add({renderer->material, renderer->drawDistance, renderer->shadows}, std::move(renderer->mesh),
+                  worldToRoot * renderer->transform().localToWorld());
         renderer->setEnabled(false);
     }
     batch.Build(root);
@@ -40,7 +43,8 @@ MeshData StaticBatch::Merge(const std::vector<Piece>& pieces) {
         const size_t first = merged.vertices.size();
         merged.Append(piece.mesh->data(), piece.matrix);
         if (piece.tint == Colors::White) continue;
-        for (Vertex& vertex : std::span(merged.vertices).subspan(first)) vertex.color = vertex.color.ToColor() * piece.tint;
+        for (Vertex& vertex : std::span(merged.vertices).subspan(first))
+            vertex.color = vertex.color.ToColor() * piece.tint;
     }
     return merged;
 }

@@ -77,7 +77,8 @@ std::vector<uint8_t> EncodePng(const Bitmap& bitmap) {
     FlipRows(flipped);
     std::vector<uint8_t> bytes;
     const auto append = [](void* list, void* data, int size) {
-        std::copy_n(static_cast<const uint8_t*>(data), size, std::back_inserter(*static_cast<std::vector<uint8_t>*>(list)));
+        std::copy_n(static_cast<const uint8_t*>(data), size,
+                    std::back_inserter(*static_cast<std::vector<uint8_t>*>(list)));
     };
     stbi_write_png_to_func(append, &bytes, flipped.width, flipped.height, 4, flipped.pixels.data(), 0);
     return bytes;

@@ -81,7 +81,7 @@ TEST_F(Drawing, SharesDrawCallsAndLeavesOutWhatCannotBeSeen) {
     const Bitmap picture = Graphics::Capture();
     EXPECT_EQ(Graphics::statistics().drawCalls - sky.drawCalls, 3);
     EXPECT_EQ(Graphics::statistics().triangles - sky.triangles, 12 * 12);
-    for (const Vec3 point : {Vec3{4.f, 3.f, 0.f}, Vec3{4.f, 0.f, 0.f}, Vec3{4.f, -3.f, 1.f}})
+    for (const Vec3& point : {Vec3{4.f, 3.f, 0.f}, Vec3{4.f, 0.f, 0.f}, Vec3{4.f, -3.f, 1.f}})
         EXPECT_EQ(PixelAt(picture, point), Color32(Colors::Red));
 }
 

@@ -14,7 +14,8 @@ auto CallKey(const DrawItem& item) {
 
 /// Within a group the order is by mesh, so that equal models find the same joined mesh.
 bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
-    return std::tuple(CallKey(a), a.mesh->revision(), a.mirrored) < std::tuple(CallKey(b), b.mesh->revision(), b.mirrored);
+    return std::tuple(CallKey(a), a.mesh->revision(), a.mirrored) <
+           std::tuple(CallKey(b), b.mesh->revision(), b.mirrored);
 }
 
 void SendPoses(const Shader& shader, std::span<const DrawItem> items) {
@@ -77,11 +78,12 @@ MeshData& DrawList::Triangles(const std::shared_ptr<Material>& material) {
     return data;
 }
 
-void DrawList::AddQuad(const std::shared_ptr<Material>& material, Vec3 center, Vec3 right, Vec3 up, Color color, Rect uv) {
+void DrawList::AddQuad(const std::shared_ptr<Material>& material, Vec3 center, Vec3 right, Vec3 up, Color color,
+                       Rect uv) {
     MeshData& data = Triangles(material);
     const auto first = uint32_t(data.vertices.size());
     const Vec3 normal = Normalized(Cross(up, right));
-    for (const Vec2 corner : {Vec2{0.f, 0.f}, Vec2{0.f, 1.f}, Vec2{1.f, 1.f}, Vec2{1.f, 0.f}}) {
+    for (const Vec2& corner : {Vec2{0.f, 0.f}, Vec2{0.f, 1.f}, Vec2{1.f, 1.f}, Vec2{1.f, 0.f}}) {
         const Vec2 side = corner * 2.f - 1.f;
         data.vertices.push_back({center + right * side.x + up * side.y, normal, uv.min + uv.size * corner, color});
     }
@@ -96,7 +98,9 @@ const std::shared_ptr<Material>& DrawList::MaterialFor(const std::shared_ptr<Tex
 
 void DrawList::Finish() {
     for (const Stream& stream : std::span(streams).first(streamsInUse))
-        Add({.mesh = stream.mesh.get(), .material = stream.material.get(), .tint = stream.material->color(),
+        Add({.mesh = stream.mesh.get(),
+             .material = stream.material.get(),
+             .tint = stream.material->color(),
              .bounds = stream.mesh->bounds()});
     std::ranges::sort(items, DrawsBefore);
     ShareBoundsWithinGroups();
@@ -121,7 +125,8 @@ std::span<DrawCall> DrawList::Select(const std::function<bool(const DrawItem&)>&
     std::ranges::copy_if(items, std::back_inserter(selected), accept);
     calls.clear();
     for (const DrawItem& item : selected) {
-        const bool joinsLast = !calls.empty() && calls.back().items.size() < MaxParts && CallKey(calls.back().first()) == CallKey(item);
+        const bool joinsLast =
+            !calls.empty() && calls.back().items.size() < MaxParts && CallKey(calls.back().first()) == CallKey(item);
         if (!joinsLast) calls.push_back({.items = {&item, size_t{0}}});
         DrawCall& call = calls.back();
         call.items = {call.items.data(), call.items.size() + 1};

@@ -40,13 +40,15 @@ struct PackedVertex {
 
 PackedVertex Pack(const Vertex& vertex, size_t part) {
     const Vec3 normal = glm::clamp(vertex.normal, -1.f, 1.f) * 127.f;
-    return {vertex.position, {int8_t(normal.x), int8_t(normal.y), int8_t(normal.z), int8_t(part)}, vertex.color, vertex.uv};
+    return {
+        vertex.position, {int8_t(normal.x), int8_t(normal.y), int8_t(normal.z), int8_t(part)}, vertex.color, vertex.uv};
 }
 
 /// It keeps façades sharp along a street, and is far too slow without a graphics card.
 bool CanFilterAtAnAngle() {
-    static const bool can = !Graphics::isSoftwareDevice() &&
-                            std::strstr(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "filter_anisotropic");
+    static const bool can =
+        !Graphics::isSoftwareDevice() &&
+        std::strstr(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "filter_anisotropic");
     return can;
 }
 
@@ -109,7 +111,8 @@ GpuTexture::GpuTexture(const Bitmap& bitmap, Sampling settings)
     glActiveTexture(GL_TEXTURE0 + UploadUnit);
     glBindTexture(target, name);
     if (target == GL_TEXTURE_2D) {
-        glTexImage2D(target, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        glTexImage2D(target, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     bitmap.pixels.data());
     } else {
         glTexImage3D(target, 0, GL_RGBA8, bitmap.width, bitmap.height / sampling.layers, sampling.layers, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, bitmap.pixels.data());
@@ -130,7 +133,8 @@ void GpuTexture::SetFilter(bool fine) const {
     isFine = fine;
     const GLint mipmapped = fine ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
     glTexParameteri(target, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? mipmapped : GL_LINEAR);
-    if (sampling.mipmaps && CanFilterAtAnAngle()) glTexParameterf(target, GL_TEXTURE_MAX_ANISOTROPY_EXT, fine ? 8.f : 1.f);
+    if (sampling.mipmaps && CanFilterAtAnAngle())
+        glTexParameterf(target, GL_TEXTURE_MAX_ANISOTROPY_EXT, fine ? 8.f : 1.f);
 }
 
 void RenderTarget::Use(int newWidth, int newHeight, int newSamples) {

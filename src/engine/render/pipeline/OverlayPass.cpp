@@ -58,7 +58,8 @@ void OverlayPass::Draw(const Overlay& overlay, int width, int height) {
     glEnable(GL_BLEND);
     for (const Overlay::Batch& batch : overlay.batches()) {
         ApplyStyle(batch.style, {float(width), float(height)});
-        glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
+        glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
     }
     glDisable(GL_SCISSOR_TEST);
 }

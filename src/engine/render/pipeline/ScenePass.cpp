@@ -28,12 +28,14 @@ Vec4 Linear(Color color) {
 uint32_t FeaturesOf(const Material& material) {
     constexpr uint32_t ByShading[] = {Shader::Matte, Shader::Glossy, Shader::Unlit, Shader::Facade};
     constexpr uint32_t ByBlend[] = {0, Shader::Cutout, Shader::Translucent, Shader::Translucent | Shader::Additive};
-    return ByShading[size_t(material.shading)] | ByBlend[size_t(material.blend)] | (material.hazy ? 0u : Shader::NoHaze);
+    return ByShading[size_t(material.shading)] | ByBlend[size_t(material.blend)] |
+           (material.hazy ? 0u : Shader::NoHaze);
 }
 
 void SetRasterState(const Material& material) {
     material.doubleSided ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
-    if (material.blend == Blend::Alpha) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (material.blend == Blend::Alpha)
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     if (material.blend == Blend::Additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
 }
 
@@ -43,7 +45,8 @@ void SendProperties(const Shader& shader, const DrawItem& item) {
     const Color emission = glow.HasProperty(Property::Emission) ? glow.GetColor(Property::Emission) : Colors::Black;
     shader.Set(Shader::Uniform::Emission, ToVec4(emission));
     shader.Set(Shader::Uniform::UvTransform, Vec4{item.material->uvScale, item.material->uvOffset});
-    shader.Set(Shader::Uniform::Finish, Vec4{number(Property::Gloss), number(Property::Metal), number(Property::Rust), 0.f});
+    shader.Set(Shader::Uniform::Finish,
+               Vec4{number(Property::Gloss), number(Property::Metal), number(Property::Rust), 0.f});
 }
 
 bool IsSeen(const DrawItem& item, const View& view) {
@@ -72,7 +75,8 @@ DrawStatistics ScenePass::Draw(DrawList& list, GLuint framebuffer, Color backdro
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     // Near to far, so that hidden pixels are never shaded.
-    const auto opaque = list.Select([&](const DrawItem& item) { return !item.material->isBlended() && IsSeen(item, view); });
+    const auto opaque =
+        list.Select([&](const DrawItem& item) { return !item.material->isBlended() && IsSeen(item, view); });
     std::ranges::sort(opaque, {}, &DrawCall::distance);
     for (const DrawCall& call : opaque) DrawSurface(call, view);
 
@@ -80,8 +84,10 @@ DrawStatistics ScenePass::Draw(DrawList& list, GLuint framebuffer, Color backdro
     if (view.atmosphere.hasSky && !view.orthographic) Sky::Draw(view, statistics);
 
     glEnable(GL_BLEND);
-    const auto blended = list.Select([&](const DrawItem& item) { return item.material->isBlended() && IsSeen(item, view); });
-    std::ranges::sort(blended, {}, [](const DrawCall& call) { return std::pair(call.first().material->sortOrder, -call.distance); });
+    const auto blended =
+        list.Select([&](const DrawItem& item) { return item.material->isBlended() && IsSeen(item, view); });
+    std::ranges::sort(blended, {},
+                      [](const DrawCall& call) { return std::pair(call.first().material->sortOrder, -call.distance); });
     for (const DrawCall& call : blended) DrawSurface(call, view);
     return statistics;
 }
@@ -112,7 +118,8 @@ void ScenePass::ChooseLamps(const View& view) {
     const auto distanceTo = [&](const Light* lamp) { return Distance(view.position, lamp->transform().position()); };
     lamps.clear();
     for (const Light* lamp : Light::enabledLights())
-        if (lamp->intensity * lamp->color.a > 0.f && distanceTo(lamp) < view.quality.lampDistance) lamps.push_back(lamp);
+        if (lamp->intensity * lamp->color.a > 0.f && distanceTo(lamp) < view.quality.lampDistance)
+            lamps.push_back(lamp);
     std::ranges::sort(lamps, {}, distanceTo);
     if (lamps.size() > MaxLamps) lamps.resize(MaxLamps);
 
@@ -122,7 +129,8 @@ void ScenePass::ChooseLamps(const View& view) {
         const float rim = isSpot ? std::cos(lamp->spotAngle * 0.5f * DegToRad) : -2.f;
         const float fade = InverseLerp(view.quality.lampDistance, view.quality.lampDistance * 0.8f, distanceTo(lamp));
         lampData.emplace_back(lamp->transform().position(), 1.f / Square(lamp->range));
-        lampData.emplace_back(Vec3{Linear(lamp->color)} * lamp->intensity * lamp->color.a * fade, isSpot ? 1.6f / (1.f - rim) : 1.f);
+        lampData.emplace_back(Vec3{Linear(lamp->color)} * lamp->intensity * lamp->color.a * fade,
+                              isSpot ? 1.6f / (1.f - rim) : 1.f);
         lampData.emplace_back(lamp->transform().forward(), rim);
     }
 }
@@ -155,7 +163,8 @@ void ScenePass::DrawSurface(const DrawCall& call, const View& view) {
     uint32_t features = FeaturesOf(material) | BindTextures(call.first(), view);
     if (!call.isStill()) features |= Shader::Moving;
     if (material.shading != Shading::Unlit) {
-        if (view.quality.shadowMapSize > 0 && shadows.cascade(1).frustum.Touches(call.bounds)) features |= Shader::Shadows;
+        if (view.quality.shadowMapSize > 0 && shadows.cascade(1).frustum.Touches(call.bounds))
+            features |= Shader::Shadows;
         if (IsReachedByLamp(call.bounds)) features |= Shader::Lamps;
     }
 

@@ -15,10 +15,12 @@ namespace {
 
 // Each list is in the order of its enumeration.
 constexpr const char* SourceNames[] = {"surface", "shadow", "sky", "overlay"};
-constexpr const char* FeatureMacros[] = {"MOVING", "MATTE", "GLOSSY", "UNLIT", "FACADE", "TEXTURED", "SHADOWS", "LAMPS",
-    "DECAL", "RUST", "CUTOUT", "TRANSLUCENT", "ADDITIVE", "NO_HAZE", "DISTANCE_FIELD", "ROUNDED"};
-constexpr const char* UniformNames[] = {"parts", "tint", "emission", "uvTransform", "finish", "lampCount", "lamps",
-    "cascade", "clouds", "pixelToClip", "field", "clipBox", "clipRadius"};
+constexpr const char* FeatureMacros[] = {"MOVING",   "MATTE",   "GLOSSY",         "UNLIT",  "FACADE", "TEXTURED",
+                                         "SHADOWS",  "LAMPS",   "DECAL",          "RUST",   "CUTOUT", "TRANSLUCENT",
+                                         "ADDITIVE", "NO_HAZE", "DISTANCE_FIELD", "ROUNDED"};
+constexpr const char* UniformNames[] = {"parts",     "tint",    "emission",  "uvTransform", "finish",
+                                        "lampCount", "lamps",   "cascade",   "clouds",      "pixelToClip",
+                                        "field",     "clipBox", "clipRadius"};
 constexpr const char* SamplerNames[] = {"mainTexture", "decalTexture", "noiseTexture", "shadowMap"};
 static_assert(std::size(UniformNames) == size_t(Shader::Uniform::Count));
 
@@ -30,8 +32,9 @@ std::string ReadSource(const std::string& fileName) {
 }
 
 std::string Preamble(Shader::Source source, uint32_t features) {
-    std::string text = fmt::format("#version 300 es\n#define MAX_PARTS {}\n#define MAX_LAMPS {}\n#define LAYER_STRIDE {:.1f}\n",
-                                   MaxParts, MaxLamps, LayerStride);
+    std::string text =
+        fmt::format("#version 300 es\n#define MAX_PARTS {}\n#define MAX_LAMPS {}\n#define LAYER_STRIDE {:.1f}\n",
+                    MaxParts, MaxLamps, LayerStride);
     for (size_t bit = 0; bit < std::size(FeatureMacros); ++bit)
         if (features >> bit & 1) text += fmt::format("#define {}\n", FeatureMacros[bit]);
     text += source == Shader::Source::Overlay ? "precision highp float;\n" : ReadSource("common.glsl");

@@ -36,8 +36,20 @@ public:
     };
 
     enum class Uniform {
-        Parts, Tint, Emission, UvTransform, Finish, LampCount, LampList, Cascade, Clouds,
-        PixelToClip, Field, ClipBox, ClipRadius, Count,
+        Parts,
+        Tint,
+        Emission,
+        UvTransform,
+        Finish,
+        LampCount,
+        LampList,
+        Cascade,
+        Clouds,
+        PixelToClip,
+        Field,
+        ClipBox,
+        ClipRadius,
+        Count,
     };
 
     /// Makes the variant the current program. Throws `InputError` when its files are missing or do not compile.

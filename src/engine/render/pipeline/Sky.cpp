@@ -41,7 +41,8 @@ Bitmap PaintNoise() {
             const Vec2 point = Vec2{float(x), float(y)} / float(NoiseSize);
             const float cloud = FractalNoise(point, 6, 5);
             const float sunward = FractalNoise(point - Vec2{0.014f, 0.012f}, 6, 3);
-            bitmap.at(x, y) = Color{cloud, 0.68f + (cloud - sunward) * 4.f, FractalNoise(point, 9, 4), ValueNoise(point, 41)};
+            bitmap.at(x, y) =
+                Color{cloud, 0.68f + (cloud - sunward) * 4.f, FractalNoise(point, 9, 4), ValueNoise(point, 41)};
         }
     }
     return bitmap;

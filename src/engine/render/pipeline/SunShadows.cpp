@@ -44,7 +44,9 @@ void SunShadows::Draw(DrawList& list, DrawStatistics& statistics) {
         glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, maps, 0, i);
         glClear(GL_DEPTH_BUFFER_BIT);
         const ShadowCasting least = i == 0 ? ShadowCasting::Near : ShadowCasting::Far;
-        const auto casts = [&](const DrawItem& item) { return item.shadows >= least && cascades[i].frustum.Touches(item.bounds); };
+        const auto casts = [&](const DrawItem& item) {
+            return item.shadows >= least && cascades[i].frustum.Touches(item.bounds);
+        };
         for (const DrawCall& call : list.Select(casts)) {
             const Shader& shader = Shader::Use(Shader::Source::Shadow, call.isStill() ? 0u : Shader::Moving);
             shader.Set(Shader::Uniform::Cascade, i);
@@ -56,10 +58,12 @@ void SunShadows::Draw(DrawList& list, DrawStatistics& statistics) {
 
 void SunShadows::Allocate(int newSize) {
     size = newSize;
-    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_DEPTH_COMPONENT24, size, size, Cascades, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_DEPTH_COMPONENT24, size, size, Cascades, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D_ARRAY, axis, GL_CLAMP_TO_EDGE);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, axis, GL_CLAMP_TO_EDGE);
 }
 
 }  // namespace Engine

@@ -12,7 +12,8 @@ Vec3 FurthestCorner(const Bounds& box, Vec3 direction) {
 }
 
 Mat4 ProjectionOf(const Camera& camera, float aspect) {
-    if (!camera.orthographic) return glm::perspective(camera.fieldOfView * DegToRad, aspect, camera.nearClip, camera.farClip);
+    if (!camera.orthographic)
+        return glm::perspective(camera.fieldOfView * DegToRad, aspect, camera.nearClip, camera.farClip);
     const float half = camera.orthographicSize;
     return glm::ortho(-half * aspect, half * aspect, -half, half, camera.nearClip, camera.farClip);
 }
@@ -34,8 +35,12 @@ bool Frustum::Touches(const Bounds& box) const {
 }
 
 View View::Of(const Camera& camera, int pixelWidth, int pixelHeight) {
-    View view{.orthographic = camera.orthographic, .layerMask = camera.layerMask, .width = pixelWidth,
-              .height = pixelHeight, .atmosphere = Environment::current(), .quality = Graphics::quality()};
+    View view{.orthographic = camera.orthographic,
+              .layerMask = camera.layerMask,
+              .width = pixelWidth,
+              .height = pixelHeight,
+              .atmosphere = Environment::current(),
+              .quality = Graphics::quality()};
     const float aspect = float(pixelWidth) / float(pixelHeight);
     view.Aim(camera.transform().position(), camera.transform().rotation(), ProjectionOf(camera, aspect));
     return view;
