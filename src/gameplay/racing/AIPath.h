@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Prelude.h"
+#include "bike/stats/Waypoint.h"
 #include "engine/base/Spline.h"
 
 namespace Engine {
@@ -20,18 +20,7 @@ public:
 /// The line that a race follows. It tells how far along a bike is, where a rival should aim, and where the race ends.
 class AIPath : public Component {
 public:
-    struct Waypoint {
-        int index = 0;  ///< whole spacings from the start
-        Vec3 position;
-        Vec3 direction;        ///< of any length
-        Vec3 normal;           ///< up
-        float distance = 0.f;  ///< metres from the start
-        float size = 0.f;      ///< the path's `size`; 0 in a point that was asked for
-
-        Vec3 right() const { return Cross(Normalized(normal), Normalized(direction)); }
-        Vec3 rightPosition() const { return position + right() * size; }
-        Vec3 leftPosition() const { return position - right() * size; }
-    };
+    using Waypoint = Game::Waypoint;
 
     Ref<SplineContainer> splineContainer;  ///< its first spline is the path
     float pathLength = 0.f;                ///< metres; a level's author calls `UpdateLength`
