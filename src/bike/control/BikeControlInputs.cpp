@@ -41,7 +41,8 @@ void BikeControlConnecter::setHandBrakeInput(float value) {
     _handBrakeInput = value;
     if (_state != CharacterState::Ready && _state != CharacterState::Running) return;
     const BikePhysics& bike = *bikeController;
-    if (value == 1.f && bike.localBikeVelocity.z < BurnoutSpeed && bike.frontWheelIsGrounded && bike.rearWheelIsGrounded)
+    if (value == 1.f && bike.localBikeVelocity.z < BurnoutSpeed && bike.frontWheelIsGrounded &&
+        bike.rearWheelIsGrounded)
         input->Acceleration = input->BrakeReverse = 1.f;
     input->HandBrake = value;
 }

@@ -8,9 +8,9 @@
 namespace Game {
 namespace {
 
-constexpr float ResetCooldown = 3.f;       ///< seconds of real time
+constexpr float ResetCooldown = 3.f;        ///< seconds of real time
 constexpr float TeleportSettleTime = 0.3f;  ///< seconds
-constexpr float NearRoadRadius = 2.f;      ///< metres
+constexpr float NearRoadRadius = 2.f;       ///< metres
 constexpr float FarRoadRadius = 10000.f;
 constexpr float LyingStillSpeed = 0.5f;  ///< m/s
 constexpr float LyingStillTime = 1.5f;   ///< seconds before the reset
@@ -62,7 +62,8 @@ void BikeControlConnecter::DoReset(bool isForce) {
         const std::optional<Place> road = NearestRoad();
         road ? ResetToPosition(road->position, road->rotation) : DoTeleport();
     }
-    if (resetBikeMode == ResetBikeMode::ResetAtSafePoint) return ResetToPosition(safePoint.position, safePoint.rotation);
+    if (resetBikeMode == ResetBikeMode::ResetAtSafePoint)
+        return ResetToPosition(safePoint.position, safePoint.rotation);
     ResetInPlace();
 }
 

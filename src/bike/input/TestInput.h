@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/Prelude.h"
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
-#include "core/Prelude.h"
 
 namespace Game {
 
@@ -17,7 +17,8 @@ private:
     void Update() override {
         angularVelocity = testObject->angularVelocity();
         const float sense = float(Input::IsDown(Key::T)) - float(Input::IsDown(Key::G));
-        if (sense != 0.f) testObject->setAngularVelocity(angularVelocity + testObject->rotation() * addVelocity * sense);
+        if (sense != 0.f)
+            testObject->setAngularVelocity(angularVelocity + testObject->rotation() * addVelocity * sense);
     }
 };
 

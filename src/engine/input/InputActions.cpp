@@ -30,13 +30,14 @@ std::optional<double> Parameter(std::string_view path, const std::string& name) 
 }
 
 InputBinding ReadBinding(const Table& row, const InputActionMap& map) {
-    InputBinding binding{row.Get<std::string>("name"),    row.Get<std::string>("id"),
-                         row.Get<std::string>("path"),    row.Get<std::string>("groups"),
-                         row.Get<std::string>("action"),  row.Get<bool>("isComposite"),
+    InputBinding binding{row.Get<std::string>("name"),      row.Get<std::string>("id"),
+                         row.Get<std::string>("path"),      row.Get<std::string>("groups"),
+                         row.Get<std::string>("action"),    row.Get<bool>("isComposite"),
                          row.Get<bool>("isPartOfComposite")};
     row.Check(bool(map.FindAction(binding.action)), "the map has no such action");
-    row.Check(binding.isComposite || binding.path.empty() || binding.path.starts_with(MousePrefix) || KeyAt(binding.path),
-              "the path names no key");
+    row.Check(
+        binding.isComposite || binding.path.empty() || binding.path.starts_with(MousePrefix) || KeyAt(binding.path),
+        "the path names no key");
     if (binding.isPartOfComposite) {
         const bool follows = !map.bindings.empty() && map.bindings.back().action == binding.action;
         row.Check(follows, "a part must follow its composite");
