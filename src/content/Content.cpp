@@ -2,12 +2,15 @@
 
 #include "content/scenes/Scenes.h"
 #include "content/sounds/Sounds.h"
+#include "core/util/MainThreadDispatcher.h"
 
 namespace Content {
 namespace {
 
 void RegisterResources() {
     RegisterSounds();
+    Resources::AddTemplate("MainThreadDispatcher",
+                           [](SceneObject& root) { root.AddComponent<MainThreadDispatcher>(); });
 }
 
 /// The order gives the build indexes, on which the game relies.

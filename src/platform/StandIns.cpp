@@ -5,6 +5,9 @@
 
 #include "engine/base/InputError.h"
 #include "platform/NetworkStandIn.h"
+#include "platform/device/VibratorStandIn.h"
+#include "platform/remote/RemoteConfigStandIn.h"
+#include "platform/reporting/AnalyticsStandIn.h"
 #include "platform/standin/EventLog.h"
 
 namespace Platform {
@@ -12,6 +15,10 @@ namespace {
 
 void InstallServices() {
     Install<Network>(std::make_unique<NetworkStandIn>());
+    Install<Analytics>(std::make_unique<AnalyticsStandIn>());
+    Install<CrashReports>(std::make_unique<CrashReportsStandIn>());
+    Install<RemoteConfig>(std::make_unique<RemoteConfigStandIn>());
+    Install<Vibrator>(std::make_unique<VibratorStandIn>());
 }
 
 std::string ReadScript(const std::filesystem::path& file) {

@@ -40,6 +40,7 @@ private:
     void GameStateManager_OnGameStateChanged(GameState current, GameState last, Payload data);
     Routine IEGoToMain();
     Routine IEInitGame();
+    void RequestStartInterstitial() const;
 
     std::string currentPlayScene;
     int playSceneIndex = 0;

@@ -15,6 +15,8 @@ public:
     /// False from a load or an unload until the frame after a load.
     static bool isLoaded() { return loaded; }
 
+    static bool isSwapping() { return swapping; }
+
     /// These two run the routines below on the live helper; without one nothing happens.
     static void LoadScene(std::string sceneName, Callback callback = {});
     static void Unload(int index);
@@ -31,6 +33,7 @@ private:
 
     static inline Ref<SceneHelper> instance;
     static inline bool loaded = false;
+    static inline bool swapping = false;
 };
 
 /// Loads one scene and activates it once the splash has been up long enough.

@@ -50,6 +50,9 @@ public:
     void setStatus(UIAnimStatus value);
     bool isAnimation() const { return status() == UIAnimStatus::IsShowing || status() == UIAnimStatus::IsHiding; }
 
+    /// A hide is running, whatever the status reads.
+    bool isLeaving() const { return hiding.IsActive(); }
+
     /// Whether `Show` would be accepted now.
     bool CanShow() const;
     /// A refused show logs a warning and drops its callbacks. The third runs once, at the end of the next hide.
@@ -71,7 +74,6 @@ private:
     void OnDestroy() override;
 
     void Prepare();
-    void CompleteRunningAnimation();
     Tween Animate(float alpha, Vec2 position, float duration);
     void EndHide(const Action& onCompleted);
     const std::vector<Ref<UIAnim>>& Children();

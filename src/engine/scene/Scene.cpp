@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "engine/scene/Lifecycle.h"
+#include "engine/scene/SceneEvents.h"
 
 namespace Engine {
 namespace {
@@ -108,6 +109,7 @@ Ref<Scene> Scenes::LoadNow(int buildIndex, LoadMode mode) {
 
     scene.loaded = true;
     Lifecycle::RefreshActivation(scene.roots());
+    CallSafely([&] { SceneEvents::onLoaded.Raise(scene); });
     return scene;
 }
 
@@ -121,6 +123,7 @@ std::shared_ptr<SceneOperation> Scenes::UnloadAsync(Ref<Scene> scene) {
 void Scenes::Unload(Scene& scene) {
     // Destroy hooks may add roots.
     while (!scene.rootNodes.empty()) Lifecycle::DestroyObjects(scene.roots());
+    CallSafely([&] { SceneEvents::onUnloaded.Raise(scene); });
     std::erase_if(library().open, [&](const auto& open) { return open.get() == &scene; });
     if (!library().active && !library().open.empty()) library().active = *library().open.front();
 }
@@ -149,7 +152,7 @@ Scene& Scenes::active() {
 }
 
 void Scenes::setActive(Scene& scene) {
-    library().active = scene;
+    if (std::exchange(library().active, scene).get() != &scene) SceneEvents::onActiveChanged.Raise();
 }
 
 void Scenes::KeepAcrossLoads(SceneObject& object) {

@@ -1,0 +1,87 @@
+#include "content/screens/shell/Shell.h"
+#include "core/ui/PopupFeedback.h"
+#include "core/ui/PopupMessage.h"
+#include "core/ui/PopupReview.h"
+#include "core/ui/UIToast.h"
+#include "engine/audio/AudioClip.h"
+
+namespace Content {
+namespace {
+
+constexpr Vec2 DialogButton{340.f, Theme::TouchSize};
+
+StackLayout& AddButtonRow(const PopupFrame& popup) {
+    return AddRow(popup.body, "Buttons", Band(Align::Bottom, DialogButton.y), 32.f);
+}
+
+Button& AddDialogButton(StackLayout& row, std::string name, std::string_view label, ButtonKind kind,
+                        std::string icon = {}) {
+    return AddButton(row, std::move(name), Sized(DialogButton.x, DialogButton.y), label, kind, std::move(icon));
+}
+
+}  // namespace
+
+void BuildToast(Parent parent) {
+    RectTransform& root = AddRect(parent, "Toast");
+    auto& toast = root.object().AddComponent<UIToast>();
+    toast.anim = AddFade(root);
+    toast.disableTouch = AddBlocker(root, Theme::Dim.WithAlpha(0.35f)).object();
+
+    StackLayout& row = AddRow(root, "Notice", At(Align::Center, {0.f, 230.f}, {600.f, 92.f}), 18.f);
+    row.padding = {32.f, 0.f, 40.f, 0.f};
+    auto& pill = FitWidth(row).object().AddComponent<Image>();
+    pill.color = Theme::Sheet;
+    pill.cornerRadius = Image::Round;
+    pill.borderWidth = 3.f;
+    pill.borderColor = Theme::Accent;
+    toast.icon = AddIcon(row, "Icon", Sized(48.f, 48.f), "info", Theme::Accent);
+    toast.message = FitWidth(AddLabel(row, "Message", Sized(400.f, 60.f), "", Theme::Resized(Theme::Label, 34.f)));
+
+    toast.soundNotice = Resources::Load<AudioClip>("Sounds/sfx_toast_notice");
+    toast.soundLoading = Resources::Load<AudioClip>("Sounds/sfx_toast_unlock");
+    toast.soundError = Resources::Load<AudioClip>("Sounds/sfx_toast_error");
+}
+
+void BuildMessageBox(Parent parent) {
+    const PopupFrame popup = AddPopup(parent, "MessageBox", "", {940.f, 520.f});
+    popup.anim.navigation = NavigationType::None;
+    auto& box = popup.root.AddComponent<PopupMessage>();
+    box.anim = popup.anim;
+    box.title = popup.title;
+    box.message = AddLabel(popup.body, "Message", Stretched({0.f, 124.f, 0.f, 0.f}), "", Theme::Body);
+
+    StackLayout& buttons = AddButtonRow(popup);
+    box.cancelButton = AddDialogButton(buttons, "MessageCancel", "CANCEL", ButtonKind::Secondary);
+    box.confirmButton = AddDialogButton(buttons, "MessageConfirm", "OK", ButtonKind::Primary);
+    box.contentCancelButton = LabelOf(box.cancelButton);
+    box.contentConfirmButton = LabelOf(box.confirmButton);
+}
+
+void BuildRateUs(Parent parent) {
+    const PopupFrame popup = AddPopup(parent, "RateUs", "RATE KICKSTAND", {940.f, 620.f});
+    auto& review = popup.root.AddComponent<PopupReview>();
+
+    AddGlow(popup.body, At(Align::Top, {0.f, -40.f}, {520.f, 70.f}), Theme::Gold.WithAlpha(0.18f));
+    StackLayout& stars = AddRow(popup.body, "Stars", Band(Align::Top, 150.f), 6.f);
+    for (const float size : {96.f, 118.f, 144.f, 118.f, 96.f})
+        AddIcon(stars, "Star", Sized(size, size), Theme::Icons::Star, Theme::Gold);
+    review.message = AddLabel(popup.body, "Message", Stretched({60.f, 124.f, 60.f, 160.f}), "", Theme::Body);
+
+    StackLayout& buttons = AddButtonRow(popup);
+    review.closeButton = AddDialogButton(buttons, "RateLater", "NOT NOW", ButtonKind::Secondary);
+    review.submitButton = AddDialogButton(buttons, "RateNow", "RATE US", ButtonKind::Primary, "thumb_up");
+}
+
+void BuildFeedback(Parent parent) {
+    const PopupFrame popup = AddPopup(parent, "Feedback", "FEEDBACK", {1040.f, 680.f});
+    auto& feedback = popup.root.AddComponent<PopupFeedback>();
+    feedback.message = AddLabel(popup.body, "Message", Band(Align::Top, 96.f), "", Theme::Body);
+    feedback.contentFeedback =
+        AddTextInput(popup.body, "FeedbackText", Stretched({0.f, 128.f, 0.f, 112.f}), "Type here...");
+    feedback.contentFeedback->characterLimit = 300;
+    feedback.submitFeedbackButton =
+        AddDialogButton(AddButtonRow(popup), "FeedbackSubmit", "SUBMIT", ButtonKind::Primary, "send");
+    AddCloseButton(popup).onClick.Subscribe(&feedback, &PopupFeedback::Hide);
+}
+
+}  // namespace Content
