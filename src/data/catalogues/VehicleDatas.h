@@ -35,7 +35,7 @@ public:
     static float CalculateRealSpeed(float star, float power) {
         return power * 0.1f + (star * star * 0.05f + 1.f) * 130.f;
     }
-    /// An authoring tool: sorts and grades the bikes by the price on their spec sheets.
+    /// An authoring tool: sorts and grades the bikes by their real prices.
     void OrderByRealPrice();
 
     /// Deletes every bike's health file.
