@@ -29,8 +29,8 @@ public:
         Ref<VirtualCameraBase> virtualCamera;
         Vec3 winLoseOffset;  ///< metres the view shifts while a run is ending
 
-        void Init(Ref<Transform> orbitTarget);
-        void UpdateOrbitCenter(bool centering, float angleToCenter);
+        void Init(Ref<Transform> center);
+        void UpdateOrbitCenter(bool centering, float fullAngle);
 
         Ref<VirtualCamera> normalCamera;
         Ref<FreeLookCamera> freeLookCamera;
@@ -98,7 +98,12 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
 
+    /// Notes where everything was authored, once, before the first switch moves any of it.
+    void Prepare();
+
     // Choosing the camera
+    CameraMode StoredMode();
+    void Impose(CameraMode value);
     CameraData* FindRow(CameraMode rowMode);
     CameraData& LiveRow() { return cameraDatas.at(currentCameraIndex); }
     void ActivateRow(CameraData& chosen);
@@ -121,6 +126,7 @@ private:
     CameraMode modeBeforeCrash = CameraMode::None;
     size_t currentCameraIndex = 0;
     BlendStyle defaultBlendStyle = BlendStyle::EaseInOut;
+    bool isPrepared = false;
     bool isInit = false;
 
     std::vector<Ref<FreeLookCamera>> freeLooks;

@@ -77,7 +77,6 @@ private:
     Ref<Collider> bikeCollider;
     Ref<Game::ICharacterController> connector;
     Ref<Game::VehicleStatsComponent> statsComponent;
-    float currentHP = 100.f;
     Vec3 wheelieStartPosition;
     Quat wheelieStartRotation;
 };

@@ -2,6 +2,8 @@
 
 // Components that restyle a model when another item becomes current in a catalogue.
 
+#include <map>
+
 #include "bike/looks/PlayerCustomListenner.h"
 #include "core/records/ItemDatas.h"
 
@@ -54,6 +56,11 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnApplicationQuit() override { SetRusty(0.f); }
+    void OnDestroy() override;
+    Tween FadeTo(Material& material, Color color, float duration) const;
+
+    /// What each flashing material returns to when its paint did not come through this component.
+    std::map<ObjectId, Color> colorsBeforeFlash;
 };
 
 class GlassDatasListener : public DatasListener<GlassBase> {

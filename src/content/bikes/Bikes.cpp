@@ -1,7 +1,11 @@
 #include "content/bikes/Bikes.h"
 
+#include "bike/control/BikeControlConnecter.h"
+#include "bike/control/BikeDamageSystem.h"
 #include "bike/control/BikeInputConnect.h"
 #include "bike/physics/SkidmarkController.h"
+#include "bike/stats/PathStatsComponent.h"
+#include "content/bikes/BikeDressing.h"
 #include "content/bikes/BikeTuning.h"
 #include "content/models/bikes/BikeModels.h"
 #include "core/Layers.h"
@@ -104,6 +108,14 @@ void AddBody(SceneObject& root, BikeReferences& parts) {
     sensor.object().tag = "TriggerContact";
 }
 
+BikeControlConnecter& AddController(SceneObject& root) {
+    auto& controller = root.AddComponent<BikeControlConnecter>();
+    controller.vehicleStats = root.AddComponent<VehicleStatsComponent>();
+    controller.pathStats = root.AddComponent<PathStatsComponent>();
+    controller.damageSystem = root.AddComponent<BikeDamageSystem>();
+    return controller;
+}
+
 void BuildBike(SceneObject& root, std::string_view id) {
     const BikeModel& model = GetBikeModel(id);
     root.tag = "Player";
@@ -117,11 +129,16 @@ void BuildBike(SceneObject& root, std::string_view id) {
     bike.bikeReferences.tireSmokePrefab = Template("Tyre smoke", BuildTyreSmoke);
     bike.useInputConnect = true;
     bike.inputConnect = root.AddComponent<BikeInputConnect>();
+
+    BikeControlConnecter& controller = AddController(root);
+    DressBike(root, id);
+    controller.FindReferences();
 }
 
 }  // namespace
 
 void RegisterBikes() {
+    RegisterCharacters();
     for (const std::string_view id : BikeIds())
         Resources::AddTemplate(fmt::format("Vehicles/{}", id), [id](SceneObject& root) { BuildBike(root, id); });
 }

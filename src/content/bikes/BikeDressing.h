@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "content/Prelude.h"
+
+namespace Content {
+
+/// Adds to a bike all that it does not need in order to move: cameras, seats, lamps, sounds, effects, its looks and
+/// what it takes to crash. `bike` is still asleep, and has its physics with the transforms filled in.
+void DressBike(SceneObject& bike, std::string_view bikeId);
+
+/// The templates "Characters/<id>" of riders and passengers.
+void RegisterCharacters();
+
+}  // namespace Content

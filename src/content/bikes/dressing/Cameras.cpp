@@ -1,0 +1,110 @@
+#include "bike/camera/CameraController.h"
+#include "content/bikes/dressing/Parts.h"
+#include "core/Layers.h"
+#include "engine/camera/FreeLookCamera.h"
+
+namespace Content {
+namespace {
+
+using Mode = CameraController::CameraMode;
+
+/// How a chase camera frames the bike. Lengths are metres.
+struct Chase {
+    Mode mode;
+    FreeLookCamera::Ring ring;  ///< at rest, from the follow point
+    Vec3 aim;                   ///< in the bike's axes
+    OrbitHeading heading;
+    float turnLag;  ///< seconds; it lets the player see the bike's flank in a corner
+};
+
+constexpr float FollowHeight = 1.f;  ///< metres; about where a thrown rider's hips start
+constexpr Chase CloseChase{Mode::TPS1, {0.95f, 3.1f}, {0.f, 1.3f, 1.f}, OrbitHeading::TargetForward, 0.2f};
+constexpr Chase WideChase{Mode::TPS2, {1.7f, 5.f}, {0.f, 1.35f, 1.5f}, OrbitHeading::Velocity, 0.28f};
+constexpr Vec3 CinematicPoint{2.3f, 0.85f, 2.7f};
+
+template <class T>
+T& AddRow(CameraController& controller, Mode mode, Vec3 restingPlace) {
+    SceneObject& object = controller.object().AddChild(EnumName(mode), restingPlace);
+    object.SetActive(false);
+    T& camera = object.AddComponent<T>();
+    CameraController::CameraData& row = controller.cameraDatas.emplace_back();
+    row.mode = mode;
+    row.virtualCamera = camera;
+    return camera;
+}
+
+void AddChase(CameraController& controller, SceneObject& rotator, const Chase& chase) {
+    const auto [height, radius] = chase.ring;
+    auto& camera = AddRow<FreeLookCamera>(controller, chase.mode, {0.f, FollowHeight + height, -radius});
+    camera.follow = rotator.AddChild(EnumName(chase.mode) + "Follow", {0.f, FollowHeight, 0.f}).transform();
+    camera.lookAt = rotator.AddChild(EnumName(chase.mode) + "Aim", chase.aim).transform();
+    camera.obstacleLayers = Layers::drivable;
+    camera.lens.nearClip = 0.2f;
+    camera.bottom = {-0.45f, radius * 0.9f};
+    camera.middle = chase.ring;
+    camera.top = {height + radius * 0.9f, radius * 0.7f};
+    camera.heading = chase.heading;
+    camera.xAxis.recenters = camera.yAxis.recenters = true;
+    camera.xAxis.recenterTime = 0.35f;
+    // Little lag along the bike: the field of view already pushes it away at speed.
+    camera.damping = {.position = {0.1f, 0.09f, 0.008f},
+                      .maxLag = 0.9f,
+                      .heading = chase.turnLag,
+                      .tilt = 0.3f,
+                      .looseHeading = 20.f};
+    camera.object().AddComponent<CameraOffset>();
+    controller.cameraDatas.back().winLoseOffset = {0.9f, 0.f, -0.6f};
+}
+
+/// From just ahead of the rider's collarbones, so that the bars and both gloves are in the picture.
+void AddFirstPerson(CameraController& controller, SceneObject& lean, const BikeLayout& layout) {
+    const Vec3 eye{0.f, layout.grip.y + 0.36f, layout.grip.z - 0.36f};
+    auto& camera = AddRow<VirtualCamera>(controller, Mode::FPS, eye);
+    camera.follow = camera.lookAt = lean.AddChild("FPSFollow", eye).transform();
+    camera.aim.trackedObjectOffset = {0.f, -2.4f, 10.f};
+
+    controller.FPSLeanCurve = Curve::Linear({{0.f, 0.f}, {1.f, 1.f}});
+    controller.FPSFollowerAngleOffset = 16.f;
+    controller.FPSFollowLeanOffset = {-0.05f, -0.02f, 0.f};
+    controller.FPSAimOffset = {-1.2f, 0.f, 0.f};
+    controller.wheelieFollowOffset = {0.f, 0.2f, 0.1f};
+    controller.wheelieAimOffset = {0.f, -11.f, -2.f};
+    controller.centerFOV = 76.f;
+    controller.leanMaxFOV = 80.f;
+    controller.centerNearClipPlane = controller.leanMaxFOVNearClipPlane = 0.12f;
+}
+
+/// A low three-quarter view from ahead, for the start and the end of a run.
+void AddCinematic(CameraController& controller, SceneObject& rotator) {
+    SceneObject& point = rotator.AddChild("CinematicFollow", CinematicPoint, LookRotation(-CinematicPoint));
+    controller.CinematicFollow = point.transform();
+    auto& camera = AddRow<VirtualCamera>(controller, Mode::Cinematic, CinematicPoint);
+    camera.follow = camera.lookAt = point.transform();
+    camera.body.binding = BindingMode::WorldSpace;
+    camera.body.damping = {.position = Vec3{0.08f}, .maxLag = 0.6f};
+    camera.aim.trackedObjectOffset = {0.f, 0.85f, Length(CinematicPoint) - 0.2f};
+    camera.obstacleLayers = Layers::drivable;
+    camera.lens = {46.f, 0.2f};
+}
+
+}  // namespace
+
+CameraController& AddCameras(BikePhysics& bike, const BikeLayout& layout) {
+    SceneObject& rotator = bike.bikeReferences.Rotator->object();
+    SceneObject& rig = bike.object().AddChild("Camera");
+    rig.SetActive(false);
+    auto& controller = rig.AddComponent<CameraController>();
+    controller.bikeController = bike;
+    controller.orbitTarget = rotator.AddChild("OrbitTarget", {0.f, FollowHeight, 0.f}).transform();
+    controller.minFOV = 56.f;
+    controller.maxFOV = 70.f;
+    controller.FOV_smoother = 4.f;
+
+    AddChase(controller, rotator, CloseChase);
+    AddChase(controller, rotator, WideChase);
+    AddFirstPerson(controller, bike.bikeReferences.LeanTransform->object(), layout);
+    AddCinematic(controller, rotator);
+    return controller;
+}
+
+}  // namespace Content
