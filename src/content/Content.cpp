@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/models/looks/Looks.h"
 #include "content/scenes/Scenes.h"
 #include "content/sounds/Sounds.h"
 #include "core/util/MainThreadDispatcher.h"
@@ -9,6 +10,7 @@ namespace {
 
 void RegisterResources() {
     RegisterSounds();
+    RegisterLooks();
     Resources::AddTemplate("MainThreadDispatcher",
                            [](SceneObject& root) { root.AddComponent<MainThreadDispatcher>(); });
 }

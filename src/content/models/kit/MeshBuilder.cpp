@@ -294,6 +294,11 @@ MeshBuilder& MeshBuilder::Add(const MeshData& mesh) {
     return *this;
 }
 
+MeshBuilder& MeshBuilder::Add(const MeshBuilder& other) {
+    for (size_t i = 0; i < finishCount; ++i) layers[i].Append(other.layers[i], transform);
+    return *this;
+}
+
 MeshBuilder& MeshBuilder::MapUv(Finish mapped, const std::function<Vec2(Vec3)>& map) {
     for (Vertex& vertex : Data(mapped).vertices) vertex.uv = map(vertex.position);
     return *this;

@@ -103,6 +103,8 @@ public:
     MeshBuilder& Capsule(Vec3 from, Vec3 to, float fromRadius, float toRadius, int sides = 8);
     MeshBuilder& Ball(Vec3 centre, Vec3 radii, int sides = 10);
     MeshBuilder& Ball(Vec3 centre, float radius, int sides = 10) { return Ball(centre, Vec3(radius), sides); }
+    /// A piece of an ellipsoid's skin between two headings (0 is +z, 90 is +x) and two latitudes.
+    MeshBuilder& Patch(Vec3 centre, Vec3 radii, Vec2 headings, Vec2 latitudes, glm::ivec2 steps);
     /// A ring about the y axis.
     MeshBuilder& Torus(float radius, float thickness, int segments = 24, int sides = 6);
     MeshBuilder& Tube(const Points& path, float radius, int sides = 6);
@@ -124,6 +126,8 @@ public:
     MeshBuilder& Loft(const std::vector<Points>& rings, Ends ends = Ends::Capped);
     /// Copies a mesh in under the current transform, finish and tint.
     MeshBuilder& Add(const MeshData& mesh);
+    /// Copies all of another builder in under the current transform, in its own finishes and colours.
+    MeshBuilder& Add(const MeshBuilder& other);
 
     // ---- The result.
 

@@ -156,6 +156,22 @@ MeshBuilder& MeshBuilder::Ball(Vec3 centre, Vec3 radii, int sides) {
     return Smooth(usual > 0.f ? 100.f : 0.f).Revolve(profile, sides).Smooth(usual);
 }
 
+MeshBuilder& MeshBuilder::Patch(Vec3 centre, Vec3 radii, Vec2 headings, Vec2 latitudes, glm::ivec2 steps) {
+    const auto stride = uint32_t(steps.x + 1);
+    for (int row = 0; row <= steps.y; ++row) {
+        const Vec2 latitude = Direction(glm::mix(latitudes.x, latitudes.y, Fraction(row, steps.y)));
+        for (int column = 0; column <= steps.x; ++column) {
+            const Vec2 heading = Direction(glm::mix(headings.x, headings.y, Fraction(column, steps.x)));
+            const Vec3 out(heading.y * latitude.x, latitude.y, heading.x * latitude.x);
+            const uint32_t corner = AddVertex(centre + out * radii, out / radii, Vec2(column, row) / Vec2(steps));
+            if (row == 0 || column == 0) continue;
+            AddTriangle(corner, corner - 1, corner - stride - 1);
+            AddTriangle(corner, corner - stride - 1, corner - stride);
+        }
+    }
+    return *this;
+}
+
 MeshBuilder& MeshBuilder::Torus(float radius, float thickness, int segments, int sides) {
     const float usual = creaseAngle;
     Smooth(usual > 0.f ? 100.f : 0.f).Revolve(Arc({radius, 0.f}, thickness, 180.f, 540.f, sides), segments);
