@@ -3,7 +3,7 @@
 #include "content/Prelude.h"
 #include "engine/ui/Text.h"
 
-/// The one look of every screen. Lengths are canvas units; a canvas is at least 1920 x 1030 of them.
+/// The one look of every screen. Lengths are canvas units; a canvas is at least 1920 x 1080 of them.
 namespace Content::Theme {
 
 // Colours
@@ -22,6 +22,11 @@ inline constexpr Color Card = Color::Hex(0x2A344E, 0.92f);   ///< something that
 inline constexpr Color Well = Color::Hex(0x070A12, 0.6f);    ///< a track or a field, sunk into a panel
 inline constexpr Color Hairline = Color::Hex(0xFFFFFF, 0.12f);
 inline constexpr Color Dim = Color::Hex(0x05070D, 0.7f);  ///< over whatever is behind a popup
+
+/// Light from above: darkens a surface to `foot` of its colour at the bottom.
+inline Gradient Sheen(float foot) {
+    return {{{0.f, Colors::White.Shaded(foot)}, {1.f, Colors::White}}};
+}
 
 // Lengths
 inline constexpr float Margin = 36.f;  ///< from the screen's edge

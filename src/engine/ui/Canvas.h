@@ -16,6 +16,10 @@ public:
     int sortingOrder = 0;  ///< a higher one draws later and takes pointers first
     Ref<Camera> camera;    ///< for effects that draw in the interface's space; the canvas itself needs none
 
+    /// The active canvases, oldest first.
+    static const std::vector<Ref<Canvas>>& all();
+
+    bool isRoot() const;
     /// Pixels to a canvas unit.
     float scaleFactor() const;
     /// Sizes the rectangle to the window now. It also happens by itself, every frame.

@@ -45,9 +45,13 @@ public:
     void Build(UiMesh& mesh) const override;
 
 private:
+    void BuildSprite(UiMesh& mesh, Rect area) const;
+    void BuildBox(UiMesh& mesh, Rect area) const;
+
     float fill = 1.f;
 };
 
+bool IconExists(std::string_view name);
 /// An icon of the icon font as a white picture, for code that swaps sprites. Throws on an unknown name.
 std::shared_ptr<Sprite> IconSprite(std::string_view name);
 

@@ -67,7 +67,8 @@ public:
     float PreferredSize(int axis) const override;
 
 private:
-    void Line(int axis);
+    void LineUp(int axis);
+    void AlignAcross(int axis);
 };
 
 /// Cells of one size, filled row by row from the top left.

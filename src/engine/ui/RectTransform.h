@@ -28,6 +28,7 @@ struct Place {
 /// position moves the transform, and moving the transform changes the anchored position.
 class RectTransform : public Component {
 public:
+    Place currentPlace() const;
     void setPlace(const Place& value);
 
     Vec2 anchoredPosition() const;
@@ -57,6 +58,7 @@ public:
     Rect screenRect() const;
     Vec2 ScreenToLocal(Vec2 pixel) const;
 
+    /// The nearest rectangle above.
     Ref<RectTransform> parentRect() const;
 
 private:
@@ -64,9 +66,9 @@ private:
     void OnDisable() override;
     void OnHierarchyChanged() override;
 
-    Place currentPlace() const;
-    Vec2 AnchorPoint() const;
+    Vec2 AnchorPoint(const Place& where) const;
     void Resolve();
+    static void ResolveChildren(const Transform& parent);
 
     Place place;
     Vec2 resolvedSize{100.f};
