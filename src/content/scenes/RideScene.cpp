@@ -1,7 +1,26 @@
+#include "bike/input/GameSettings.h"
+#include "bike/input/PlayerInputController.h"
+#include "content/city/CityLayout.h"
+#include "content/effects/Effects.h"
+#include "content/scenes/MainCamera.h"
 #include "content/scenes/Scenes.h"
 
 namespace Content {
+namespace {
 
-void BuildRideScene(Scene&) {}
+void BuildControls(Scene& scene) {
+    SceneObject& controls = scene.Add("Controls");
+    controls.AddComponent<GameBoot>();
+    controls.AddComponent<PlayerInputController>();
+}
+
+}  // namespace
+
+/// Roots wake in this order. The control settings must be loaded before the run writes to them.
+void BuildRideScene(Scene& scene) {
+    BuildControls(scene);
+    AddMainCamera(scene, City::PlayerSpot.ToWorld({0.f, 2.f, -5.f}), City::PlayerSpot.rotation());
+    BuildSharedEffects(scene);
+}
 
 }  // namespace Content
