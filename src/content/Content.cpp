@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "bike/input/GameSettings.h"
+#include "content/bikes/Bikes.h"
 #include "content/models/looks/Looks.h"
 #include "content/scenes/Scenes.h"
 #include "content/sounds/Sounds.h"
@@ -11,6 +12,7 @@ namespace {
 
 void RegisterResources() {
     RegisterSounds();
+    RegisterBikes();
     RegisterLooks();
     Resources::Add<GameSettings>(GameSettings::ResourceName, [] { return std::make_shared<GameSettings>(); });
     Resources::AddTemplate("MainThreadDispatcher",

@@ -7,7 +7,7 @@
 namespace Content {
 namespace {
 
-constexpr float FullLock = 30.f;           ///< degrees; rivals raise anything less to this
+constexpr float FullLock = 20.f;           ///< degrees; rivals raise it, to make up for never braking before a bend
 constexpr float SteeringTopSpeed = 100.f;  ///< m/s
 constexpr int SteeringKeys = 50;
 

@@ -8,8 +8,10 @@
 #include "content/bikes/BikeDressing.h"
 #include "content/bikes/BikeTuning.h"
 #include "content/models/bikes/BikeModels.h"
+#include "content/models/kit/Palette.h"
 #include "core/Layers.h"
 #include "engine/render/ParticleSystem.h"
+#include "kits/minimap/MinimapMarker.h"
 
 namespace Content {
 namespace {
@@ -108,11 +110,32 @@ void AddBody(SceneObject& root, BikeReferences& parts) {
     sensor.object().tag = "TriggerContact";
 }
 
+Template MarkerTemplate(MinimapMarker::Kind kind, Color color, float size) {
+    return Template("Minimap marker", [=](SceneObject& root) {
+        auto& marker = root.AddComponent<MinimapMarker>();
+        marker.kind = kind;
+        marker.color = color;
+        marker.size = size;
+    });
+}
+
+PathStatsComponent& AddPathStats(SceneObject& root) {
+    // At the lowest frame rate a rival's target is renewed once a second, and must still lie ahead by then.
+    auto& path = root.AddComponent<PathStatsComponent>();
+    path.minimumTargetDistance = 14.f;
+    path.targetDistanceBySpeed = 0.36f;
+    path.minimumTurnTrackDistance = 25.f;
+    path.turnTrackDistanceBySpeed = 0.5f;
+    return path;
+}
+
 BikeControlConnecter& AddController(SceneObject& root) {
     auto& controller = root.AddComponent<BikeControlConnecter>();
     controller.vehicleStats = root.AddComponent<VehicleStatsComponent>();
-    controller.pathStats = root.AddComponent<PathStatsComponent>();
+    controller.pathStats = AddPathStats(root);
     controller.damageSystem = root.AddComponent<BikeDamageSystem>();
+    controller.minimapPlayer = MarkerTemplate(MinimapMarker::Kind::Player, Palette::White, 40.f);
+    controller.minimapBot = MarkerTemplate(MinimapMarker::Kind::Dot, Palette::Red, 20.f);
     return controller;
 }
 
