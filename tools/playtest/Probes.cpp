@@ -3,6 +3,9 @@
 #include <fmt/ranges.h>
 
 #include "core/state/GameStateManager.h"
+#include "bike/input/PlayerInputController.h"
+#include "bike/stats/VehicleStatsComponent.h"
+#include "data/currency/CurrencyManager.h"
 #include "engine/ui/Inspect.h"
 #include "playtest/Tester.h"
 
@@ -14,10 +17,25 @@ struct Probe {
     Reading (*read)();
 };
 
+const VehicleStatsComponent& Stats() {
+    return *PlayersBike().vehicleStats;
+}
+
 // One row a line, whatever its length.
 // clang-format off
 const Probe probes[] = {
     {"state", []() -> Reading { return ToText(GameStateManager::CurrentState()); }},
+    {"bike", []() -> Reading { return Stats().id; }},
+    {"bike-state", []() -> Reading { return ToText(PlayersBike().state()); }},
+    {"speed", []() -> Reading { return double(Stats().speed); }},
+    {"x", []() -> Reading { return double(PlayersBike().mTransform().position().x); }},
+    {"y", []() -> Reading { return double(PlayersBike().mTransform().position().y); }},
+    {"z", []() -> Reading { return double(PlayersBike().mTransform().position().z); }},
+    {"hp", []() -> Reading { return double(Stats().hp()); }},
+    {"crashed", []() -> Reading { return ToText(Stats().isCrash); }},
+    {"nitro", []() -> Reading { return double(Stats().boostAmount()); }},
+    {"soft", []() -> Reading { return double(CurrencyManager::TotalSoft()); }},
+    {"hard", []() -> Reading { return double(CurrencyManager::TotalHard()); }},
     {"timescale", []() -> Reading { return double(Time::scale()); }},
     {"time", []() -> Reading { return double(Time::realNow()); }},
     {"objects", []() -> Reading { return double(SceneObject::liveCount()); }},
@@ -41,6 +59,12 @@ double ReadNumber(const Probe& probe) {
 }
 
 }  // namespace
+
+ICharacterController& PlayersBike() {
+    const Ref<ICharacterController> bike = PlayerInputController::drivenBike();
+    if (!bike) throw Failure("the player has no bike");
+    return *bike;
+}
 
 bool IsProbe(const std::string& name) {
     return FindProbe(name) != nullptr;

@@ -5,7 +5,14 @@
 #include <string>
 #include <variant>
 
+namespace Game {
+class ICharacterController;
+}
+
 namespace Playtest {
+
+/// Throws `Failure` while there is none.
+Game::ICharacterController& PlayersBike();
 
 /// What a script can read of the game: a number or a text.
 using Reading = std::variant<double, std::string>;

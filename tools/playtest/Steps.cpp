@@ -5,6 +5,9 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "playtest/Boot.h"
+#include "playtest/Monkey.h"
+#include "playtest/autopilot/Autopilot.h"
+#include "bike/control/ICharacterController.h"
 
 namespace Playtest {
 namespace {
@@ -53,6 +56,22 @@ void Type(const Call& call) {
     call.tester.RunFrame();
 }
 
+void Place(const Call& call) {
+    const Ref<SceneObject> target = Scenes::FindObject(call[0]);
+    if (!target) throw Failure(fmt::format("no object is called \"{}\"", call[0]));
+    PlayersBike().SetPosition(target->transform().position(), target->transform().rotation());
+    call.tester.RunFrame();
+}
+
+void CheckSwitch(const Step& step) {
+    if (step.arguments[0] != "on" && step.arguments[0] != "off") step.Fail("expected on or off");
+}
+
+void SwitchAutopilot(const Call& call) {
+    call.tester.eachFrame = {};
+    if (call[0] == "on") call.tester.eachFrame = [pilot = std::make_shared<Autopilot>()] { pilot->Ride(); };
+}
+
 void Await(const Call& call, float limit) {
     Reading reading;
     const auto holds = [&] { return Compare(reading = ReadProbe(call[0], call.memory), call[1], call[2]); };
@@ -84,6 +103,9 @@ const Verb verbs[] = {
     {"lift", 1, 1, [](const Call& call) { call.tester.Lift(call[0]); }},
     {"drag", 4, 4, [](const Call& call) { call.tester.Drag(call.Point(0), call.Point(2)); }},
     {"type", 1, 1, Type},
+    {"place", 1, 1, Place},
+    {"autopilot", 1, 1, SwitchAutopilot, CheckSwitch},
+    {"monkey", 1, 1, [](const Call& call) { Monkey(call.tester, call.step.Number(0)); }},
     {"background", 1, 1, [](const Call& call) { call.tester.Background(call.step.Number(0)); }},
     {"quit", 0, 0, [](const Call& call) { call.tester.Quit(); }},
     {"restart", 0, 0, [](const Call& call) { call.tester.Quit(); }},

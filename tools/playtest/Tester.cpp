@@ -42,6 +42,7 @@ void Tester::RunFrame() {
     if (hasQuit) throw Failure("the game has quit");
     if (eachFrame) eachFrame();
     Frame::Run(frameLength);
+    ++frameCount;
     CheckLog();
     if (App::quitRequested()) Quit();
 }

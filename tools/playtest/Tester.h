@@ -27,6 +27,8 @@ public:
     ~Tester();
 
     void RunFrame();
+    /// Seconds of frames so far, also of those in which an outside view held the game still.
+    double elapsed() const { return double(frameCount) * frameLength; }
     /// Seconds of real time.
     void Wait(float seconds);
     /// False if `condition` has not come true within `limit` seconds.
@@ -61,6 +63,7 @@ private:
     void CheckLog();
 
     float frameLength;
+    int frameCount = 0;
     std::vector<std::string> allowedErrors;
     std::string firstError;
     std::vector<Finger> fingers;

@@ -1,0 +1,116 @@
+#include "playtest/autopilot/Autopilot.h"
+
+#include "bike/input/PlayerInputController.h"
+#include "bike/stats/VehicleStatsComponent.h"
+#include "core/Layers.h"
+#include "engine/host/Keyboard.h"
+
+namespace Playtest {
+namespace {
+
+constexpr float AimDistance = 4.f;    ///< metres ahead at a standstill
+constexpr float AimTime = 0.4f;       ///< and further seconds
+constexpr float SightDistance = 8.f;  ///< the same two for obstacles
+constexpr float SightTime = 1.3f;
+constexpr float SteeringLead = 0.15f;  ///< seconds by which the bike's turn outlasts the key
+constexpr float HeadingSlack = 0.7f;   ///< degrees
+constexpr float SpeedSlack = 1.5f;     ///< m/s over the plan before it brakes
+constexpr float TurnAboutAngle = 45.f;  ///< degrees off course from which it slows to turn
+constexpr float TurnAboutSpeed = 6.f;   ///< m/s
+constexpr float SwerveStep = 1.f;       ///< metres
+constexpr float Clearance = 0.8f;       ///< metres round the bike that must be free
+constexpr float ObstacleBraking = 12.f;  ///< m/s²
+constexpr float CreepSpeed = 3.f;        ///< m/s
+constexpr float StuckAfter = 1.5f;       ///< seconds
+constexpr float BackUpTime = 1.8f;       ///< seconds
+constexpr int BackUpsBeforeReset = 2;
+
+/// Metres that a bike could ride toward a point, up to that point.
+float FreeWay(Vec3 from, Vec3 to) {
+    const float distance = Distance(from, to);
+    const Vec3 chest = from + Axis::Up * (Clearance + 0.3f);
+    const auto hit = Physics::SphereCast(chest, Clearance, Normalized(to - from), distance, Layers::obstacles);
+    return hit ? hit->distance : Infinity;
+}
+
+}  // namespace
+
+void Autopilot::Ride() {
+    const Ref<ICharacterController> bike = PlayerInputController::drivenBike();
+    const bool riding = bike && bike->state() == CharacterState::Running;
+    Hold(riding ? Decide(*bike) : Keys{});
+}
+
+Autopilot::Keys Autopilot::Decide(const ICharacterController& bike) {
+    const VehicleStatsComponent& stats = *bike.vehicleStats;
+    const RideLine* line = stats.isCrash ? nullptr : navigator.Plan(bike);
+    if (!line) return {};
+
+    const Transform& body = bike.mTransform();
+    const float speed = stats.velocityMagnitude * float(stats.direction);
+    swerve = ChooseSwerve(*line, body.position(), std::abs(speed));
+    const Vec3 aim = line->Ahead(AimDistance + std::abs(speed) * AimTime, swerve);
+
+    float wanted = std::min(line->SafeSpeed(), std::max(std::sqrt(2.f * ObstacleBraking * freeWay), CreepSpeed));
+    if (Angle(Flat(body.forward()), Flat(aim - body.position())) > TurnAboutAngle)
+        wanted = std::min(wanted, TurnAboutSpeed);
+
+    Keys keys{.throttle = speed < wanted - 0.5f, .brake = stats.anyGrounded && speed > wanted + SpeedSlack};
+    Steer(keys, body, aim);
+    return GetUnstuck(keys, speed);
+}
+
+/// The free way beside the line that is nearest to it and to the last choice, or else the longest.
+float Autopilot::ChooseSwerve(const RideLine& line, Vec3 position, float speed) {
+    freeWay = Infinity;
+    if (line.leeway == 0.f) return 0.f;
+    const float sight = SightDistance + speed * SightTime;
+    const float near = AimDistance + speed * AimTime;
+    const Vec3 nose = position + Normalized(line.Ahead(near) - position) * (1.f + Clearance);
+
+    std::vector<float> choices;
+    for (float right = -line.leeway; right <= line.leeway; right += SwerveStep) choices.push_back(right);
+    std::ranges::sort(choices, {}, [this](float right) { return std::abs(right) + 0.8f * std::abs(right - swerve); });
+
+    float best = swerve;
+    freeWay = -1.f;
+    for (const float right : choices) {
+        const Vec3 aim = line.Ahead(near, right);
+        const float free = std::min(FreeWay(nose, aim), near + FreeWay(aim, line.Ahead(sight, right)));
+        if (free > freeWay) std::tie(best, freeWay) = std::pair(right, free);
+        if (free == Infinity) break;
+    }
+    return best;
+}
+
+void Autopilot::Steer(Keys& keys, const Transform& body, Vec3 aim) {
+    const float heading = SignedAngle(Axis::Forward, Flat(body.forward()), Axis::Up);
+    const float turnRate = DeltaAngle(std::exchange(lastHeading, heading), heading) / std::max(Time::delta(), 1e-3f);
+    const float error = SignedAngle(Flat(body.forward()), Flat(aim - body.position()), Axis::Up);
+    // The lead only lets go of a key early; it never steers away from the aim.
+    const float toGo = error - turnRate * SteeringLead;
+    keys.right = error > 0.f && toGo > HeadingSlack;
+    keys.left = error < 0.f && toGo < -HeadingSlack;
+}
+
+/// A bike that does not move under throttle backs up, and when that has not helped it is reset.
+Autopilot::Keys Autopilot::GetUnstuck(Keys keys, float speed) {
+    const bool backingUp = stuckTime > StuckAfter;
+    if (speed > TurnAboutSpeed) backUps = 0;
+    stuckTime = backingUp || (keys.throttle && std::abs(speed) < 1.f) ? stuckTime + Time::delta() : 0.f;
+    if (!backingUp) return keys;
+    if (stuckTime < StuckAfter + BackUpTime) return {.brake = true, .left = keys.right, .right = !keys.right};
+    stuckTime = 0.f;
+    return {.reset = ++backUps > BackUpsBeforeReset};
+}
+
+void Autopilot::Hold(Keys keys) {
+    const std::pair<bool Keys::*, Key> layout[] = {
+        {&Keys::throttle, Key::W}, {&Keys::brake, Key::S}, {&Keys::left, Key::A}, {&Keys::right, Key::D},
+        {&Keys::reset, Key::R}};
+    for (const auto& [control, key] : layout)
+        if (keys.*control != held.*control) Keyboard::Set(key, keys.*control);
+    held = keys;
+}
+
+}  // namespace Playtest
