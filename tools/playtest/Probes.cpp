@@ -2,9 +2,9 @@
 
 #include <fmt/ranges.h>
 
-#include "core/state/GameStateManager.h"
 #include "bike/input/PlayerInputController.h"
 #include "bike/stats/VehicleStatsComponent.h"
+#include "core/state/GameStateManager.h"
 #include "data/currency/CurrencyManager.h"
 #include "engine/ui/Inspect.h"
 #include "playtest/Tester.h"

@@ -1,5 +1,6 @@
 #include "playtest/Steps.h"
 
+#include "bike/control/ICharacterController.h"
 #include "engine/host/App.h"
 #include "engine/host/Keyboard.h"
 #include "engine/render/Graphics.h"
@@ -7,7 +8,6 @@
 #include "playtest/Boot.h"
 #include "playtest/Monkey.h"
 #include "playtest/autopilot/Autopilot.h"
-#include "bike/control/ICharacterController.h"
 
 namespace Playtest {
 namespace {

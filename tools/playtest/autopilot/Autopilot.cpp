@@ -12,13 +12,13 @@ constexpr float AimDistance = 4.f;    ///< metres ahead at a standstill
 constexpr float AimTime = 0.4f;       ///< and further seconds
 constexpr float SightDistance = 8.f;  ///< the same two for obstacles
 constexpr float SightTime = 1.3f;
-constexpr float SteeringLead = 0.15f;  ///< seconds by which the bike's turn outlasts the key
-constexpr float HeadingSlack = 0.7f;   ///< degrees
-constexpr float SpeedSlack = 1.5f;     ///< m/s over the plan before it brakes
-constexpr float TurnAboutAngle = 45.f;  ///< degrees off course from which it slows to turn
-constexpr float TurnAboutSpeed = 6.f;   ///< m/s
-constexpr float SwerveStep = 1.f;       ///< metres
-constexpr float Clearance = 0.8f;       ///< metres round the bike that must be free
+constexpr float SteeringLead = 0.15f;    ///< seconds by which the bike's turn outlasts the key
+constexpr float HeadingSlack = 0.7f;     ///< degrees
+constexpr float SpeedSlack = 1.5f;       ///< m/s over the plan before it brakes
+constexpr float TurnAboutAngle = 45.f;   ///< degrees off course from which it slows to turn
+constexpr float TurnAboutSpeed = 6.f;    ///< m/s
+constexpr float SwerveStep = 1.f;        ///< metres
+constexpr float Clearance = 0.8f;        ///< metres round the bike that must be free
 constexpr float ObstacleBraking = 12.f;  ///< m/s²
 constexpr float CreepSpeed = 3.f;        ///< m/s
 constexpr float StuckAfter = 1.5f;       ///< seconds
@@ -105,9 +105,11 @@ Autopilot::Keys Autopilot::GetUnstuck(Keys keys, float speed) {
 }
 
 void Autopilot::Hold(Keys keys) {
-    const std::pair<bool Keys::*, Key> layout[] = {
-        {&Keys::throttle, Key::W}, {&Keys::brake, Key::S}, {&Keys::left, Key::A}, {&Keys::right, Key::D},
-        {&Keys::reset, Key::R}};
+    const std::pair<bool Keys::*, Key> layout[] = {{&Keys::throttle, Key::W},
+                                                   {&Keys::brake, Key::S},
+                                                   {&Keys::left, Key::A},
+                                                   {&Keys::right, Key::D},
+                                                   {&Keys::reset, Key::R}};
     for (const auto& [control, key] : layout)
         if (keys.*control != held.*control) Keyboard::Set(key, keys.*control);
     held = keys;

@@ -78,8 +78,9 @@ void Navigator::DrawRoute() {
 
 /// Takes the streets as far as they help, and rides straight in from there.
 void Navigator::DrawWayToPoint(const Transform& bike) {
-    const std::vector<Vec3> corners = Navigation::FindPath(bike.position(), goal.position, RescueAgentType, StrayDistance);
-    for (const Vec3 corner : corners) line.Add(corner);
+    const std::vector<Vec3> corners =
+        Navigation::FindPath(bike.position(), goal.position, RescueAgentType, StrayDistance);
+    for (const Vec3& corner : corners) line.Add(corner);
     line.Add(goal.position, goal.kind == Goal::Kind::StopPoint ? 0.f : Infinity);
     line.leeway = 3.f;
 }
