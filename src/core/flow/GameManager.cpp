@@ -9,6 +9,9 @@
 #include "data/DataManager.h"
 #include "data/currency/CurrencyManager.h"
 #include "engine/host/App.h"
+#include "garage/PopupGarage.h"
+#include "garage/levels/PopupStageLevel.h"
+#include "garage/offers/PopupSelectFTUE.h"
 #include "services/AdsSplash.h"
 
 namespace Base {
@@ -20,6 +23,7 @@ constexpr char SlowMotionId[] = "Slowmotion";
 constexpr int GarageBuildIndex = 2;
 constexpr float RideMusicShare = 0.65f;
 constexpr float MusicFadeTime = 1.5f;  ///< seconds
+constexpr float RepairBelow = 0.3f;    ///< share of full health
 
 int FrameRateOf(Quality tier) {
     switch (tier) {
@@ -119,7 +123,11 @@ Routine GameManager::IEGoToMain() {
 
     RequestInterstitial("GoToMain", "GoToMain");
     co_await Seconds(0.5f);
-    RequestInterstitial("GoToMain", "GoToMain");
+    if (PopupSelectFTUE::IsShowed()) {
+        RequestInterstitial("GoToMain", "GoToMain");
+    } else {
+        PopupSelectFTUE::CheckToShow(RequestRide);
+    }
     AdsToast::HideLoading();
 }
 
@@ -157,9 +165,13 @@ void GameManager::RequestStartInterstitial() const {
 }
 
 void GameManager::RaceClick() {
+    bool isBreakAnyWheel = false;
+    if (PopupGarage::GetCurrentCarHPPercent(isBreakAnyWheel) <= RepairBelow || isBreakAnyWheel)
+        return PopupGarage::ShowRepair(RequestRide);
     // Copies: a hide may complete a show, whose callbacks may show more.
     for (const auto& elements : {UIAnimManager::PopupList, UIAnimManager::ScreenList})
         for (const Ref<UIAnim>& element : elements) element->Hide();
+    if (DataManager::GameConfig->gameFlowMode == GameFlowMode::StageList) return PopupStageLevel::Show();
     RequestRide();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "garage/offers/PopupSelectFTUE.h"
 #include "services/InAppReview.h"
 
 namespace Base::UI {
@@ -49,6 +50,7 @@ void PopupReview::SetWinToShow(int value) {
 void PopupReview::OfferIfDue() {
     const int threshold = WinToShow();
     if (DataManager::InReview() || IsShowed || threshold < 0) return;
+    if (!Game::PopupSelectFTUE::IsShowed()) return;
     const Game::UserData& user = *DataManager::UserData;
     if (user.totalWin < threshold && user.totalTimePlay() < int64_t(threshold) * SecondsForAWin) return;
 
