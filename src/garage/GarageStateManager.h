@@ -43,6 +43,8 @@ public:
     /// Without a live machine these read `None` and do nothing.
     static GarageState State() { return instance ? instance->current : GarageState::None; }
     static void SetState(GarageState state);
+    /// The tabs of the looks are up. A tap on one that is fading out must not open its list.
+    static bool IsCustomising();
 
     GarageState lastState() const { return last; }
     void Init() { SetState(GarageState::Free); }

@@ -32,6 +32,8 @@ void SetSprite(Ref<Image> image, std::shared_ptr<Sprite> sprite);
 void SetSprite(Ref<Image> image, const SpriteList& sprites, int index);
 /// `hex` has no "#". One that is no colour changes nothing.
 void SetTint(Ref<Image> image, std::string_view hex);
+/// Shows or hides a panel, also one that is still on its way out.
+void SetRevealed(UIAnim& panel, bool revealed);
 /// Replaces whatever the button did before.
 void SetClick(Ref<Button> button, Owner owner, Action action);
 

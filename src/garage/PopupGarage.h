@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/records/ItemData.h"
+#include "garage/ActionButtons.h"
 #include "garage/GarageStateManager.h"
-#include "garage/OptionalWidgets.h"
 #include "garage/lists/TabType.h"
 
 namespace Game {
@@ -33,12 +32,7 @@ public:
     Ref<Button> repairButton;
     Ref<Button> buttonCustom;
     Ref<Button> buttonCharacter;
-    Ref<Button> buttonPlay;
-    Ref<Button> buttonLock;
-    Ref<Button> buttonBuySoft;
-    Ref<Button> buttonBuyAds;
-    Ref<Text> buttonBuySoftPrice;
-    Ref<Text> buttonBuyAdsPrice;
+    ActionButtons actions;
     std::string soundStageChange = "sfx_tab_change";
     std::string soundPlayClick = "sfx_start_race";
     std::string soundselectItem = "sfx_select";
@@ -74,7 +68,8 @@ private:
     void Play();
     void BuySoft();
     void BuyAds();
-    void OnVideoWatched(const std::shared_ptr<ItemData>& item, TabType kind);
+    /// Hands over an item that has been paid for.
+    void Deliver(const std::shared_ptr<ItemData>& item, TabType kind);
 
     Ref<ICharacterController> currentController;  ///< the bike on the stand
     std::shared_ptr<ItemData> currentItem;

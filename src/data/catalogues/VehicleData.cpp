@@ -4,6 +4,11 @@
 
 namespace Game {
 
+const VehicleData::Detail& VehicleData::detailOrBlank() const {
+    static const Detail blank;
+    return detail ? *detail : blank;
+}
+
 const std::string& VehicleData::rank() const {
     static constexpr std::array letters = {"D", "C", "B", "A", "S", "SS"};
     if (_rank.empty()) _rank = star >= 0 && star < std::ssize(letters) ? letters[static_cast<size_t>(star)] : "-";

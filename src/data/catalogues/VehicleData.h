@@ -41,6 +41,8 @@ public:
     ListOf<SpecialItem> specialList;
     std::shared_ptr<Detail> detail;  ///< null in a saved record
 
+    const Detail& detailOrBlank() const;
+
     /// The rank letter; unless one was set, that of `star` at the first read.
     const std::string& rank() const;
     void setRank(std::string value) { _rank = std::move(value); }

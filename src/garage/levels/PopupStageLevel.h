@@ -45,6 +45,7 @@ private:
     void Awake() override;
     void OnEnable() override;
     void LateUpdate() override;
+    void FilterCards() const;
     std::vector<std::pair<Ref<Toggle>, GameMode>> tabs() const;
 };
 

@@ -30,7 +30,8 @@ public:
 private:
     void Awake() override;
     std::array<Ref<UISelectVehicle>, 3> cards() const;
-    void Finish();
+    /// Runs the action, and removes the popup `linger` seconds later.
+    void Finish(float linger);
 
     Action actionOnDone;
     bool hasSold = false;  ///< the buttons stay live while the popup hides
