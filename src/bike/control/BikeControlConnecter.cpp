@@ -12,6 +12,7 @@
 #include "core/state/GameStateManager.h"
 #include "data/catalogues/VehicleBase.h"
 #include "engine/render/LensFlare.h"
+#include "gameplay/missions/MissionController.h"
 
 namespace Game {
 namespace {
@@ -58,7 +59,9 @@ Transform& BikeControlConnecter::mTransform() const {
 }
 
 void BikeControlConnecter::Init(bool isPlayer) {
+    missionController = std::make_shared<MissionController>();
     vehicleStats->isPlayer = isPlayer;
+    FollowPassengerMissions();
     for (const auto& dependency : GetComponents<ICharacterStateDependency>()) dependency->Init(*this);
     if (const Template& marker = isPlayer ? minimapPlayer : minimapBot)
         marker.Instantiate(bikeController->bikeReferences.Rotator);
@@ -67,6 +70,19 @@ void BikeControlConnecter::Init(bool isPlayer) {
         if (vehicleStats->hp() <= 0.f) DoCrash(1.f);
     });
     FollowCamera();
+}
+
+/// A delivery needs the back seat.
+void BikeControlConnecter::FollowPassengerMissions() {
+    missionController->OnMissionRequest.Subscribe(this, [this](MissionType type) {
+        const Ref<BikerAnimationTargets> seat = ragdollActivator->friendSeat;
+        if (type == MissionType::Grab && seat && seat->currentAnimController)
+            seat->currentAnimController->object().SetActive(false);
+    });
+    missionController->OnSkipMission.Subscribe(this, [this](MissionType type) {
+        const Ref<BikerAnimationTargets> seat = ragdollActivator->friendSeat;
+        if (type == MissionType::Grab && seat) seat->RestoreInactiveAim();
+    });
 }
 
 void BikeControlConnecter::FollowCamera() {
@@ -125,6 +141,7 @@ void BikeControlConnecter::EnterState() {
             input->HandBrake = 1.f;
             input->BrakeReverse = 0.f;
             bikeController->quickStop = false;
+            if (missionController) missionController->ResetMiniMission();
             break;
         case CharacterState::Running: bikeController->quickStop = false; break;
         case CharacterState::Stop:
@@ -140,6 +157,7 @@ void BikeControlConnecter::EnterState() {
 
 void BikeControlConnecter::Update() {
     UpdateStats();
+    if (missionController) missionController->UpdateMission();
 
     if (_state == CharacterState::Ready) {
         if (vehicleStats->grounded) mRigidbody().setVelocity({});
@@ -197,6 +215,8 @@ void BikeUpdater::Start() {
 
 void BikeUpdater::Update() {
     controlConnecter->UpdateStats();
+    if (controlConnecter->state() == CharacterState::Running && controlConnecter->missionController)
+        controlConnecter->missionController->UpdateMission();
 }
 
 }  // namespace Game

@@ -5,6 +5,7 @@
 #include "bike/stats/VehicleStatsComponent.h"
 #include "core/ui/PopupMessage.h"
 #include "engine/ui/Button.h"
+#include "gameplay/run/Player.h"
 
 namespace Game {
 
@@ -147,6 +148,7 @@ void PlayerInputController::OfferRepairInTime() {
         delayToShowCrashPopupleft -= Time::delta();
         return;
     }
+    Player::RequestCrashUp(*controller);
     startDelay = false;
 }
 
