@@ -314,6 +314,12 @@ MeshBuilder& MeshBuilder::ShadeUpward(float bottom, float top, float strength) {
     return *this;
 }
 
+MeshBuilder& MeshBuilder::FadeUpward(Finish faded, float bottom, float top) {
+    for (Vertex& vertex : Data(faded).vertices)
+        vertex.color.a = uint8_t(float(vertex.color.a) * InverseLerp(top, bottom, vertex.position.y));
+    return *this;
+}
+
 size_t MeshBuilder::TriangleCount() const {
     size_t count = 0;
     for (const MeshData& layer : layers) count += layer.triangleCount();

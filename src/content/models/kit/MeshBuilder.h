@@ -137,6 +137,8 @@ public:
     MeshBuilder& MapUv(Finish mapped, const std::function<Vec2(Vec3)>& map);
     /// Darkens everything so far toward `strength` at height `bottom`, fading out at `top`: light that fails to reach.
     MeshBuilder& ShadeUpward(float bottom, float top, float strength);
+    /// Fades the alpha of one finish from full at height `bottom` to nothing at `top`.
+    MeshBuilder& FadeUpward(Finish faded, float bottom, float top);
     size_t TriangleCount() const;
 
 private:

@@ -48,6 +48,13 @@ Model::Model(const MeshBuilder& builder) {
     }
 }
 
+Model::Model(const MeshBuilder& builder, const std::shared_ptr<Material>& material) : Model(builder) {
+    for (Piece& piece : pieces) {
+        piece.material = material;
+        piece.shadows = ShadowCasting::None;
+    }
+}
+
 Model& Model::Add(const Model& other) {
     pieces.insert(pieces.end(), other.pieces.begin(), other.pieces.end());
     return *this;

@@ -33,6 +33,9 @@ public:
     /// One piece for each finish that was used, in its shared material.
     explicit Model(const MeshBuilder& builder);
 
+    /// The builder's shapes in one material, whatever their finish; for pictures and signs. It casts no shadow.
+    Model(const MeshBuilder& builder, const std::shared_ptr<Material>& material);
+
     /// Takes over another model's pieces.
     Model& Add(const Model& other);
     /// Adds small things that are drawn only within `distance` metres, and cast no shadow.

@@ -1,6 +1,7 @@
 #include "content/models/kit/Painter.h"
 
 #include "engine/render/Texture.h"
+#include "engine/ui/RasterText.h"
 
 namespace Content {
 
@@ -131,6 +132,24 @@ Painter& Painter::Noise(float amount, float cell, uint32_t seed) {
         }
     }
     return *this;
+}
+
+Painter& Painter::Stamp(const Bitmap& picture, Vec2 centre, Color color) {
+    const Vec2 extent(picture.width, picture.height), min = glm::round(centre - extent / 2.f);
+    return Paint(min, min + extent,
+                 [&](Vec2 p) { return color * picture.at(int(p.x - min.x), int(p.y - min.y)).ToColor(); });
+}
+
+Painter& Painter::Text(std::string_view text, Vec2 centre, float height, Color color, float maxWidth) {
+    constexpr float capitalHeight = 0.73f;  // ems
+    const float em = height / capitalHeight;
+    Bitmap line = RasterizeText(text, Font::Heavy, em);
+    if (float(line.width) > maxWidth) line = RasterizeText(text, Font::Heavy, em * maxWidth / float(line.width));
+    return Stamp(line, centre, color);
+}
+
+Painter& Painter::Icon(std::string_view name, Vec2 centre, float height, Color color) {
+    return Stamp(RasterizeText(name, Font::Icons, height), centre, color);
 }
 
 }  // namespace Content

@@ -40,6 +40,8 @@ public:
     Painter& Glow(Vec2 centre, float radius, Color color);
     /// Lightens and darkens by up to `amount` in blotches about `cell` pixels wide. Tiles.
     Painter& Noise(float amount, float cell = 1.f, uint32_t seed = 1);
+    /// Lays a picture on, pixel for pixel, multiplied by `color`.
+    Painter& Stamp(const Bitmap& picture, Vec2 centre, Color color);
     /// One line of heavy lettering with capitals `height` pixels tall, made smaller if it would pass `maxWidth`.
     Painter& Text(std::string_view text, Vec2 centre, float height, Color color, float maxWidth = Infinity);
     /// A glyph of the icon font, by its name there.

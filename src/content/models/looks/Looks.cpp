@@ -90,11 +90,11 @@ SnapshotSettings IconView(Vec3 target, Vec3 offset) {
 
 void RegisterLooks() {
     const SnapshotSettings bikeView{
-        .width = 480, .height = 300, .eye = {4.3f, 1.35f, 2.1f}, .target = {0.f, 0.58f, 0.f}, .fieldOfView = 18.f};
+        .width = 480, .height = 300, .eye = {4.3f, 1.35f, 2.1f}, .target = {0.f, 0.64f, 0.f}, .fieldOfView = 18.5f};
     for (const std::string_view id : BikeIds())
         AddThumbnail("Vehicles", id, bikeView, [id](SceneObject& subject) { ShowroomBike(subject, id); });
 
-    const SnapshotSettings portraitView = IconView({0.f, 1.53f, 0.f}, {0.7f, 0.1f, 1.15f});
+    const SnapshotSettings portraitView = IconView({0.f, 1.59f, 0.f}, {0.6f, 0.1f, 1.02f});
     for (const std::string_view id : CharacterIds())
         AddThumbnail("Characters", id, portraitView, [id](SceneObject& subject) { Portrait(subject, id); });
     Resources::Add<Sprite>("Characters/none_thumb", NobodySprite);

@@ -13,19 +13,19 @@ constexpr Vec3 shell{0.132f, 0.142f, 0.152f};
 /// A stripe over the crown between two headings, counted from the brow (0) over the top (90) to the nape.
 void CrownStripe(MeshBuilder& m, Vec2 headings, Vec2 across, float lift) {
     const auto onItsSide = m.At({}, {0.f, 0.f, 90.f});
-    m.Patch({}, Vec3(shell.y, shell.x, shell.z) * lift, headings, across, {10, 1});
+    m.Patch({}, Vec3(shell.y, shell.x, shell.z) * lift, headings, across, {12, 1});
 }
 
 void Stripes(MeshBuilder& m, const Outfit& outfit) {
     m.Use(Finish::Glossy, outfit.helmetStripe);
-    CrownStripe(m, {26.f, 215.f}, {-12.f, 12.f}, 1.022f);
+    CrownStripe(m, {26.f, 215.f}, {-12.f, 12.f}, 1.035f);
     m.Tint(Ink);
-    for (const Vec2& across : {Vec2(-19.f, -15.f), Vec2(15.f, 19.f)}) CrownStripe(m, {26.f, 215.f}, across, 1.022f);
+    for (const Vec2& across : {Vec2(-19.f, -15.f), Vec2(15.f, 19.f)}) CrownStripe(m, {26.f, 215.f}, across, 1.035f);
 }
 
 void ClosedShell(Sketch& head, const Outfit& outfit, float jut) {
     MeshBuilder& m = head.main;
-    m.Use(Finish::Glossy, outfit.helmet).Patch({}, shell, {0.f, 360.f}, {-50.f, 90.f}, {14, 7});
+    m.Use(Finish::Glossy, outfit.helmet).Patch({}, shell, {0.f, 360.f}, {-62.f, 90.f}, {14, 8});
     m.Hull({{-0.06f, -0.125f, -0.04f, 0.108f},
             {0.06f, -0.145f, -0.035f, 0.116f, -0.15f},
             {0.13f, -0.15f, -0.04f, 0.078f, -0.2f},
@@ -36,9 +36,9 @@ void ClosedShell(Sketch& head, const Outfit& outfit, float jut) {
 
 void FullFace(Sketch& head, const Outfit& outfit) {
     ClosedShell(head, outfit, 0.f);
-    head.main.Use(Finish::Glossy, outfit.visor).Patch({}, shell * 1.04f, {-76.f, 76.f}, {-17.f, 22.f}, {6, 2});
+    head.main.Use(Finish::Glossy, outfit.visor).Patch({}, shell * 1.075f, {-76.f, 76.f}, {-16.f, 21.f}, {8, 2});
     MeshBuilder& m = head.fine;
-    m.Use(Finish::Glossy, Ink).Patch({}, shell * 1.025f, {-82.f, 82.f}, {-21.f, 26.f}, {8, 3});
+    m.Use(Finish::Glossy, Ink).Patch({}, shell * 1.04f, {-82.f, 82.f}, {-21.f, 26.f}, {8, 2});
     m.Tint(Steel).Rod({-0.139f, 0.005f, 0.015f}, {0.139f, 0.005f, 0.015f}, 0.02f, 6);
     m.Tint(outfit.helmetStripe).Slab({{0.06f, 0.105f, -0.085f}, {0.05f, 0.085f, -0.175f}, {0.06f, 0.04f, -0.13f}});
 }
@@ -47,9 +47,9 @@ void Motocross(Sketch& head, const Outfit& outfit) {
     ClosedShell(head, outfit, 0.045f);
     head.main.Tint(outfit.helmetStripe)
         .Slab({{0.115f, 0.085f, 0.04f}, {0.07f, 0.125f, 0.08f}, {0.07f, 0.105f, 0.25f}, {0.105f, 0.075f, 0.13f}});
-    head.main.Tint(outfit.visor).Patch({}, shell * 1.09f, {-48.f, 48.f}, {-11.f, 17.f}, {4, 2});
-    head.fine.Use(Finish::Glossy, Ink).Patch({}, shell * 1.06f, {-58.f, 58.f}, {-18.f, 23.f}, {6, 2});
-    head.fine.Patch({}, shell * 1.035f, {55.f, 305.f}, {-7.f, 11.f}, {10, 1});
+    head.main.Tint(outfit.visor).Patch({}, shell * 1.12f, {-48.f, 48.f}, {-11.f, 17.f}, {4, 2});
+    head.fine.Use(Finish::Glossy, Ink).Patch({}, shell * 1.07f, {-58.f, 58.f}, {-18.f, 23.f}, {6, 2});
+    head.fine.Patch({}, shell * 1.07f, {55.f, 305.f}, {-7.f, 11.f}, {10, 1});
 }
 
 void Face(Sketch& head, const Outfit& outfit) {

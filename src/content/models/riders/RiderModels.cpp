@@ -173,7 +173,7 @@ private:
     void Torso() {
         Column(part.main, outfit.jacket, {{1.16f, 0.15f, 0.105f}, {1.23f, 0.186f, 0.134f}, {1.37f, 0.212f, 0.142f}}, 8,
                Ends::Open);
-        Column(part.main, outfit.yoke, {{1.37f, 0.212f, 0.142f}, {1.44f, 0.205f, 0.12f}, {1.495f, 0.09f, 0.075f}}, 8);
+        Column(part.main, outfit.yoke, {{1.37f, 0.212f, 0.142f}, {1.452f, 0.222f, 0.118f}, {1.51f, 0.09f, 0.075f}}, 8);
         MeshBuilder& m = part.fine;
         Column(m, outfit.accent, {{1.352f, 0.212f, 0.144f}, {1.376f, 0.215f, 0.145f}}, 8, Ends::Open);
 
@@ -205,7 +205,7 @@ private:
     }
 
     void UpperArm() {
-        Column(part.main, outfit.yoke, {{0.06f, 0.03f, 0.034f}, {0.02f, 0.068f, 0.072f}, {-0.07f, 0.069f, 0.073f}}, 6);
+        Column(part.main, outfit.yoke, {{0.042f, 0.036f, 0.04f}, {0.f, 0.066f, 0.072f}, {-0.07f, 0.069f, 0.073f}}, 6);
         Column(part.main, outfit.sleeves, {{-0.07f, 0.067f, 0.071f}, {-0.31f, 0.053f, 0.056f}}, 6, Ends::Open);
         Column(part.fine, outfit.accent, {{-0.065f, 0.072f, 0.076f}, {-0.1f, 0.069f, 0.073f}}, 6, Ends::Open);
     }

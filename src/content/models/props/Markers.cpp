@@ -1,0 +1,170 @@
+#include <map>
+
+#include "content/models/kit/MeshBuilder.h"
+#include "content/models/kit/Painter.h"
+#include "content/models/props/PropModels.h"
+
+// What shows a rider where to go: gates, zones, beacons and badges.
+
+namespace Content {
+namespace {
+
+using namespace Palette;
+
+constexpr float clearance = 5.5f;     ///< metres below a gate's banner
+constexpr float bannerHeight = 1.9f;  ///< metres
+constexpr float square = bannerHeight / 3.f;
+
+struct GateStyle {
+    const char* word;
+    Color color;
+};
+
+GateStyle StyleOf(Gate gate) {
+    switch (gate) {
+        case Gate::Start: return {"START", Green};
+        case Gate::Checkpoint: return {"CHECKPOINT", Blue};
+        case Gate::Finish: return {"FINISH", Orange};
+    }
+    return {};
+}
+
+const std::shared_ptr<Material>& Lettering(Gate gate) {
+    static std::map<Gate, std::shared_ptr<Material>> materials;
+    std::shared_ptr<Material>& material = materials[gate];
+    if (!material) {
+        material = Material::Unlit({}, Painter::Lazy(512, 128, [style = StyleOf(gate)](Painter& p) {
+                                       p.VerticalGradient({}, p.size(), style.color.Shaded(0.75f), style.color);
+                                       p.Text(style.word, p.size() / 2.f + Vec2(3.f, -4.f), 78.f,
+                                              style.color.Shaded(0.4f), 470.f);
+                                       p.Text(style.word, p.size() / 2.f, 78.f, Colors::White, 470.f);
+                                   }));
+    }
+    return material;
+}
+
+/// An upright board of squares about the origin, as near to `width` as whole columns allow.
+void Chequers(MeshBuilder& m, float width, int rows, float side, Color dark) {
+    const int columns = std::max(RoundToInt(width / side), 1);
+    const Vec2 cell(width / float(columns), side);
+    for (int column = 0; column < columns; ++column) {
+        for (int row = 0; row < rows; ++row) {
+            const Vec2 centre = (Vec2(column, row) - Vec2(columns - 1, rows - 1) / 2.f) * cell;
+            m.Tint((column + row) % 2 == 0 ? White : dark).Card({centre, 0.f}, cell);
+        }
+    }
+}
+
+void GateLeg(MeshBuilder& m, float x, Color color) {
+    const auto placed = m.At({x, 0.f, 0.f});
+    m.Use(Finish::Matte, color).Box({0.f, 0.8f, 0.f}, {1.f, 1.6f, 1.f}, 0.1f);
+    m.Tint(White).Box({0.f, 1.05f, 0.f}, {1.02f, 0.3f, 1.02f}, 0.1f);
+    m.Tint(Alloy).Around(Axis::Up, 4, [&] {
+        m.Rod({0.36f, 1.6f, 0.36f}, {0.36f, clearance, 0.36f}, 0.07f, 4);
+        m.Tube({{-0.36f, 1.6f, 0.36f},
+                {0.36f, 2.6f, 0.36f},
+                {-0.36f, 3.6f, 0.36f},
+                {0.36f, 4.6f, 0.36f},
+                {-0.36f, clearance, 0.36f}},
+               0.05f, 3);
+    });
+    const float top = clearance + bannerHeight;
+    m.Rod({0.f, top, 0.f}, {0.f, top + 2.f, 0.f}, 0.04f, 4);
+    const auto flag = m.At({0.f, top + 1.55f, 0.f});
+    m.Tint(color).Extrude({{0.f, 0.42f}, {1.5f, 0.f}, {0.f, -0.42f}}, 0.03f);
+}
+
+Model BuildGate(Gate gate, float width) {
+    const Color color = StyleOf(gate).color;
+    const float span = width + 2.f, signWidth = std::min(bannerHeight * 4.f, span - 0.4f);
+    const Vec3 middle(0.f, clearance + bannerHeight / 2.f, 0.f);
+    MeshBuilder m, sign;
+    m.Mirrored([&] { GateLeg(m, width / 2.f + 0.5f, color); });
+    m.Use(Finish::Matte, Charcoal).Box(middle, {span + 0.3f, bannerHeight + 0.3f, 1.f}, 0.08f);
+    m.Use(Finish::Glow).Around(Axis::Up, 2, [&] {
+        const auto face = m.At(middle - Vec3(0.f, 0.f, 0.52f));
+        Chequers(m, span, 3, square, gate == Gate::Checkpoint ? color : Ink);
+    });
+    sign.Around(Axis::Up, 2, [&] { sign.Box(middle - Vec3(0.f, 0.f, 0.56f), {signWidth, signWidth / 4.f, 0.12f}); });
+    Model model = Model(m).Add({sign, Lettering(gate)});
+    if (gate != Gate::Checkpoint) {
+        MeshBuilder road;
+        const auto flat = road.At({0.f, 0.03f, 0.f}, {90.f, 0.f, 0.f});
+        Chequers(road, width, 3, 0.9f, Ink);
+        model.Add({road, SharedMaterial(Finish::Matte)});
+    }
+    return model;
+}
+
+/// Coloured air: blended rather than added, so that it shows against a bright sky too.
+const std::shared_ptr<Material>& Veil() {
+    static const std::shared_ptr<Material> material = [] {
+        auto veil = Material::Transparent();
+        veil->hazy = false;
+        return veil;
+    }();
+    return material;
+}
+
+/// An open tube that fades out toward its top.
+MeshBuilder Curtain(Color color, float radius, float bottom, float top, int segments) {
+    MeshBuilder m;
+    m.Use(Finish::Beam, color)
+        .Revolve({{radius, bottom}, {radius, top}}, segments)
+        .FadeUpward(Finish::Beam, bottom, top);
+    return m;
+}
+
+MeshBuilder Zone(Color color, float radius) {
+    constexpr int segments = 32;
+    constexpr float lift = 0.13f;  // clears a pavement
+    MeshBuilder m = Curtain(color.WithAlpha(0.55f), radius, 0.f, 2.f, segments);
+    m.Use(Finish::Beam, color).Revolve({{radius, lift}, {radius - 0.4f, lift}}, segments);
+    m.Tint(color.WithAlpha(0.2f)).Revolve({{radius - 0.4f, lift}, {0.f, lift}}, segments);
+    m.Tint(Colors::White.WithAlpha(0.85f)).Around(Axis::Up, 8, [&] {
+        const float z = radius * 0.78f, y = lift + 0.02f, size = std::min(radius * 0.13f, 0.7f);
+        m.Triangle({-size, y, z}, {size, y, z}, {0.f, y, z - size * 1.2f});
+    });
+    return m;
+}
+
+}  // namespace
+
+const Model& GetGateModel(Gate gate, float width) {
+    static std::map<std::pair<Gate, float>, Model> built;
+    Model& model = built[{gate, width}];
+    if (model.pieces.empty()) model = BuildGate(gate, width);
+    return model;
+}
+
+Model ZoneModel(Color color, float radius) {
+    return {Zone(color, radius), Veil()};
+}
+
+Model BeaconModel(Color color, float radius) {
+    // The shaft starts above the badge that floats over the zone.
+    constexpr float foot = 8.f, top = 170.f, girth = 1.5f;
+    MeshBuilder m = Zone(color, radius).Add(Curtain(color.WithAlpha(0.42f), girth, foot + 5.f, top, 8));
+    m.Use(Finish::Beam, color.WithAlpha(0.42f)).Revolve({{0.f, foot}, {girth, foot + 5.f}}, 8);
+    return {m, Veil()};
+}
+
+Model BadgeModel(Color color, std::string_view icon) {
+    constexpr float radius = 1.5f;
+    MeshBuilder m;
+    m.Around(Axis::Up, 2, [&] {
+        Points face;
+        for (const Vec2& p : Circle(radius, 24)) face.emplace_back(p, -0.14f);
+        m.Polygon(face, Axis::Back);
+    });
+    m.Rod({0.f, 0.f, -0.13f}, {0.f, 0.f, 0.13f}, radius, 24);
+    m.MapUv(Finish::Matte, [](Vec3 p) { return Vec2(-p.x * Sign(p.z), p.y) / (2.f * radius) + 0.5f; });
+    const auto paint = [color, name = std::string(icon)](Painter& p) {
+        const Vec2 centre = p.size() / 2.f;
+        p.Fill(White).Disc(centre, 114.f, color.Shaded(0.72f)).Disc(centre + Vec2(0.f, 4.f), 106.f, color);
+        p.Icon(name, centre + Vec2(2.f, -4.f), 160.f, color.Shaded(0.5f)).Icon(name, centre, 160.f, Colors::White);
+    };
+    return {m, Material::Unlit({}, Painter::Lazy(256, 256, paint))};
+}
+
+}  // namespace Content
