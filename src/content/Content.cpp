@@ -2,6 +2,8 @@
 
 #include "bike/input/GameSettings.h"
 #include "content/bikes/Bikes.h"
+#include "content/levels/FreeRide.h"
+#include "content/levels/StreetMissions.h"
 #include "content/models/looks/Looks.h"
 #include "content/scenes/Scenes.h"
 #include "content/sounds/Sounds.h"
@@ -14,6 +16,9 @@ void RegisterResources() {
     RegisterSounds();
     RegisterBikes();
     RegisterLooks();
+    RegisterFreeRide();
+    RegisterDeliveries();
+    RegisterTimeChallenge();
     Resources::Add<GameSettings>(GameSettings::ResourceName, [] { return std::make_shared<GameSettings>(); });
     Resources::AddTemplate("MainThreadDispatcher",
                            [](SceneObject& root) { root.AddComponent<MainThreadDispatcher>(); });

@@ -3,6 +3,7 @@
 #include "bike/control/BikeControlConnecter.h"
 #include "bike/control/GameplayUtilities.h"
 #include "bike/effects/VFXManager.h"
+#include "core/audio/SoundManager.h"
 #include "engine/render/ParticleSystem.h"
 #include "gameplay/run/GameplayController.h"
 
@@ -53,6 +54,7 @@ void CheckPoint::DoContact(ICharacterController& controller) {
 void ItemCash::DoContact(ICharacterController&) {
     GameplayController::AddSoft(amount);
     VFXManager::CashCollect(transform().position(), CoinsInABurst);
+    SoundManager::Play(sound);
     // Hidden at once: a frame may hold more physics steps.
     object().SetActive(false);
     Destroy(object());

@@ -49,6 +49,7 @@ private:
 class ItemCash : public ContactObject {
 public:
     int amount = 10;
+    std::string sound;  ///< optional
 
     void DoContact(ICharacterController& controller) override;
 };

@@ -5,7 +5,7 @@
 
 namespace Game {
 
-void MissionRequestPoint::Awake() {
+void FreeRideOnly::Awake() {
     GameplayController::GameplayStateChanged.Subscribe(
         this, [this](GPState state) { object().SetActive(state == GPState::FreeRun); });
 }

@@ -5,8 +5,13 @@
 
 namespace Game {
 
-/// A trigger that offers a mission to the player who rides into it. It shows in free ride only.
-class MissionRequestPoint : public Component {
+/// Hides its object from the set-up of a mission until the player rides free again.
+class FreeRideOnly : public Component {
+    void Awake() override;
+};
+
+/// A trigger that offers a mission to the player who rides into it.
+class MissionRequestPoint : public FreeRideOnly {
 public:
     virtual void DoRequest(ICharacterController&) {}
 
@@ -14,7 +19,6 @@ protected:
     static void Offer(GameMode mode, ICharacterController& character);
 
 private:
-    void Awake() override;
     void OnTriggerEnter(Collider& other) override;
 };
 
