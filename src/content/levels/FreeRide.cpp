@@ -4,6 +4,7 @@
 #include "content/levels/LevelKit.h"
 #include "content/levels/ModeLooks.h"
 #include "content/models/props/PropModels.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/Image.h"
 #include "gameplay/objects/CollectActionZone.h"
 #include "gameplay/points/MissionRequestPoint.h"
@@ -85,7 +86,7 @@ void AddBarrels(SceneObject& parent) {
                              City::MachineYard.centre + Vec3{-100.f, 0.f, 20.f},
                              City::QuayApron.centre + Vec3{46.f, 0.f, -12.f}};
     for (const Vec3& centre : clusters)
-        for (const Vec3 offset : {Vec3{}, Vec3{1.2f, 0.f, 0.7f}, Vec3{0.1f, 0.f, 1.4f}, Vec3{4.f, 0.f, -2.f}})
+        for (const Vec3& offset : {Vec3{}, Vec3{1.2f, 0.f, 0.7f}, Vec3{0.1f, 0.f, 1.4f}, Vec3{4.f, 0.f, -2.f}})
             AddExplosiveBarrel(parent, centre + offset);
 }
 
