@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "engine/base/Enum.h"
 
@@ -70,6 +71,25 @@ struct AdOffset {
 /// Hears each status that a request reaches, so it may be called several times. Grant a reward on `ShowSuccess` only.
 /// It may be empty. It can outlive its caller: capture a `Ref`, or wrap it in `Guarded`.
 using AdCallback = std::function<void(AdEvent, AdType)>;
+
+inline void Answer(const AdCallback& callback, AdEvent status, AdType type) {
+    if (callback) callback(status, type);
+}
+
+/// Answers a pending callback for the last time.
+inline void AnswerOnce(AdCallback& callback, AdEvent status, AdType type) {
+    Answer(std::exchange(callback, {}), status, type);
+}
+
+/// The ad has been handed to the screen and has not left it yet.
+constexpr bool IsOnScreen(AdEvent status) {
+    return status == AdEvent::Show || status == AdEvent::ShowSuccess;
+}
+
+/// The same, or about to be.
+constexpr bool IsShowUnderWay(AdEvent status) {
+    return status == AdEvent::ShowRequest || IsOnScreen(status);
+}
 
 constexpr bool IsRewarded(AdType type) {
     return type == AdType::Reward || type == AdType::RewardInter;

@@ -21,6 +21,7 @@ namespace Base::Ads {
 class AdmobHelper;
 class AdsBannerArea;
 class AdsToast;
+class IAdsBase;
 class IronHelper;
 class MaxHelper;
 
@@ -52,6 +53,8 @@ public:
     static bool IsTimeToShowAdOpen();
     /// The player is VIP or has removed ads.
     static bool IsNotShowAds();
+    /// The same, or this build is in store review.
+    static bool IsExemptOrInReview();
     static bool RewardIsReady();
     static bool InterIsReady();
     /// Queues time scale and volume 0, or 1.
@@ -139,18 +142,32 @@ public:
     static void LogError(std::string_view value);
     static void LogException(const std::exception& ex);
     static void TriggerEvent(std::string_view eventName, bool isOn);
+    /// Absent for a name that is not a switch.
+    static std::optional<bool> SwitchState(std::string_view eventName);
     void TestInterstitial();
     void TestVideoReward();
 
 private:
     struct Status;
+    class Request;
 
     void Awake() override;
     void Start() override;
 
+    /// False when there was no manager: one is created, but the request that found none is dropped.
+    static bool HadInstance();
+
+    /// Starts the `ADMOB` network on the work queue, and then one of its formats.
+    static void QueueAdmobStartUp(AdType format);
+    static Routine StartNetwork(AdMediation network);
+
     static void ApplyStatus(const Status& status);
     static void ReactToFullScreenStatus(const Status& status);
+    static void StartBackup(const Status& status);
     static void CountWatchedAd(const Status& status);
+
+    static Ref<IAdsBase> BannerNetwork();
+    static Ref<RectTransform> FindUiRoot();
     static void OnForegroundChanged(bool inForeground);
     static Routine IEShowAdOpen();
 

@@ -9,6 +9,9 @@
 
 namespace Base::Ads {
 
+/// Whether the settings for iOS apply. Every other platform takes those for Android.
+bool IsApplePlatform();
+
 /// One unit id for each format.
 struct AdUnitIdBase {
     std::string bannerUnitId;
@@ -90,6 +93,7 @@ public:
     /// Throws `InputError`.
     static std::shared_ptr<AdsSettings> Read(const std::filesystem::path& file);
 
+    bool Lists(AdMediation network) const;
     /// `adsNetWork` summed up as flags; setting them rebuilds the list.
     AdMediation flagsNetWork();
     void setFlagsNetWork(AdMediation flags);

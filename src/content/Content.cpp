@@ -6,6 +6,7 @@
 #include "content/levels/StreetMissions.h"
 #include "content/models/looks/Looks.h"
 #include "content/scenes/Scenes.h"
+#include "content/screens/ads/Ads.h"
 #include "content/sounds/Sounds.h"
 #include "core/util/MainThreadDispatcher.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 void RegisterResources() {
     RegisterSounds();
+    RegisterAds();
     RegisterBikes();
     RegisterLooks();
     RegisterFreeRide();

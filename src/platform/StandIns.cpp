@@ -5,10 +5,15 @@
 
 #include "engine/base/InputError.h"
 #include "platform/NetworkStandIn.h"
+#include "platform/ads/MobileAdsStandIn.h"
+#include "platform/ads/NativeAdPluginStandIn.h"
+#include "platform/consent/ConsentStandIn.h"
 #include "platform/device/VibratorStandIn.h"
+#include "platform/marketing/MarketingStandIns.h"
 #include "platform/remote/RemoteConfigStandIn.h"
 #include "platform/reporting/AnalyticsStandIn.h"
 #include "platform/standin/EventLog.h"
+#include "platform/updates/UpdateStandIns.h"
 
 namespace Platform {
 namespace {
@@ -18,6 +23,13 @@ void InstallServices() {
     Install<Analytics>(std::make_unique<AnalyticsStandIn>());
     Install<CrashReports>(std::make_unique<CrashReportsStandIn>());
     Install<RemoteConfig>(std::make_unique<RemoteConfigStandIn>());
+    Install<MobileAds>(std::make_unique<MobileAdsStandIn>());
+    Install<NativeAdPlugin>(std::make_unique<NativeAdPluginStandIn>());
+    Install<Consent>(std::make_unique<ConsentStandIn>());
+    Install<Attribution>(std::make_unique<AttributionStandIn>());
+    Install<Marketing>(std::make_unique<MarketingStandIn>());
+    Install<AppUpdates>(std::make_unique<AppUpdatesStandIn>());
+    Install<Reviews>(std::make_unique<ReviewsStandIn>());
     Install<Vibrator>(std::make_unique<VibratorStandIn>());
 }
 

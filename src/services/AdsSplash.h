@@ -69,18 +69,23 @@ private:
     Routine IECheckToShowInterOpen();
     Routine IELoadGameScene();
     Routine IEActiveScene();
+    Routine LoadScene(int buildIndex, LoadMode mode, std::string message, float progress, std::string eventName);
 
     // The age gate and the first-run ads (AdsSplashFirstRun.cpp).
     void WireAgeGate();
+    void WirePrivacyLink();
     void LabelYearButtons();
     void ConfirmYear();
-    Routine RunFirstRunSteps();
+    Routine LoadFirstRunAds();
+    Routine RunAgeGate();
     Routine IELoadMrecOpen();
     Routine IELoadInterOpen();
     Routine IEAutoClose(float duration);
     Routine ShowInterOpen();
 
     static Wait waitForSeconds() { return Seconds(0.125f); }
+    /// Tells the player and the log how far start-up has come.
+    static void Announce(const std::string& message, float progress, float transition = 0.5f);
     /// Logs an error that leaves the step, so that the sequence goes on.
     static Routine Attempt(Routine step);
 

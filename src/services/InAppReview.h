@@ -17,14 +17,12 @@ public:
     void RequestReview(Result result);
     Routine IERequestReview(Result result);
 
-    bool isRated();
-    void setIsRated(bool value);
-    std::string androidAppId() const;
+    static bool isRated();
+    static void setIsRated(bool value);
+    static std::string androidAppId();
 
 private:
     void Awake() override { instance = this; }
-
-    int _isRated = 0;
 };
 
 }  // namespace Game

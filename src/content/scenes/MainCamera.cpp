@@ -2,6 +2,7 @@
 
 #include "engine/camera/CameraBrain.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 
 namespace Content {
 
@@ -10,6 +11,15 @@ SceneObject& AddMainCamera(Scene& scene, Vec3 position, Quat rotation) {
     object.AddComponent<Camera>();
     object.AddComponent<CameraBrain>();
     return object;
+}
+
+Camera& AddInterfaceCamera(SceneObject& object) {
+    object.transform().setLocalPosition({0.f, 0.f, -10.f});
+    auto& camera = object.AddComponent<Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = Canvas::WorldHeight / 2.f;
+    camera.layerMask = 0;
+    return camera;
 }
 
 }  // namespace Content

@@ -1,3 +1,4 @@
+#include "content/scenes/MainCamera.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/shell/Shell.h"
 #include "core/audio/MusicManager.h"
@@ -9,7 +10,6 @@
 #include "core/ui/UIAnimManager.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/render/Camera.h"
 
 namespace Content {
 namespace {
@@ -23,21 +23,12 @@ void BuildFlow(Scene& scene) {
     game.playScenes = {RideSceneName};
 }
 
-/// Draws nothing: it maps the interface's world space to the screen, for particles.
-Camera& BuildInterfaceCamera(Scene& scene) {
-    auto& camera = scene.Add("UICamera", {0.f, 0.f, -10.f}).AddComponent<Camera>();
-    camera.orthographic = true;
-    camera.orthographicSize = Canvas::WorldHeight / 2.f;
-    camera.layerMask = 0;
-    return camera;
-}
-
 Canvas& AddLayer(Parent root, std::string name, int order) {
     return MakeCanvas(AddRect(root, std::move(name)).object(), order);
 }
 
 OptionControls BuildInterface(Scene& scene) {
-    Camera& camera = BuildInterfaceCamera(scene);
+    Camera& camera = AddInterfaceCamera(scene.Add("UICamera"));
     Canvas& screens = AddScreenCanvas(scene.Add("Interface"), "UIManager", Theme::Order::Screens);
     screens.object().AddComponent<UIAnimManager>();
 

@@ -61,6 +61,8 @@ inline constexpr int Screens = 10;
 inline constexpr int Popups = 20;
 inline constexpr int Notices = 30;
 inline constexpr int OpenList = 40;
+inline constexpr int AdBreak = 50;
+inline constexpr int StartUp = 60;
 }  // namespace Order
 
 /// Icons that mean the same on every screen. Any other name of the icon font works too.

@@ -44,6 +44,7 @@ Canvas& AddScreenCanvas(Parent parent, std::string name, int sortingOrder) {
 
 RectTransform& AddBannerSafeArea(Parent parent) {
     RectTransform& area = AddRect(parent, "SafeArea");
+    area.object().AddComponent<AdsBannerArea>();
     return area;
 }
 

@@ -246,6 +246,9 @@ std::shared_ptr<GameData> LoadNewGame(const fs::path& folder) {
     game->userData->nitro = ReadAtLeast(table, "nitro", 0);
     game->gameConfig->setRewardLevel(ReadAtLeast(table, "rewardLevel", 1));
     game->gameConfig->setRewardByAd(ReadAtLeast(table, "rewardByAd", 1));
+    table.Read("timePlayToShowAd", game->gameConfig->timePlayToShowAd);
+    table.Read("timePlayToShowAdReduce", game->gameConfig->timePlayToShowAdReduce);
+    table.Read("timePlayToShowOpenAd", game->gameConfig->timePlayToShowOpenAd);
     table.Read("gameFlowMode", game->gameConfig->gameFlowMode);
     table.Read("FTUE_VehicleSelect", game->gameConfig->FTUE_VehicleSelect);
     table.RejectUnread();

@@ -28,9 +28,9 @@ inline int targetFrameRate = -1;
 inline bool isMobile() {
     return operatingSystem != OperatingSystem::Linux;
 }
-/// Pixels to the density unit in which outside views are measured: the screen's short side is 411 of them.
+/// Pixels to the density unit in which outside views are measured: the screen is at least 914 x 411 of them.
 inline float density() {
-    return std::min(screenSize.x, screenSize.y) / 411.f;
+    return std::min(screenSize.x / 914.f, screenSize.y / 411.f);
 }
 /// The part of the screen that nothing covers, from its lower left corner.
 inline Rect safeArea() {

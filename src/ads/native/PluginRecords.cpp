@@ -1,0 +1,34 @@
+#include "ads/native/PluginRecords.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Base::Ads {
+
+std::optional<AdResponseData> AdResponseData::Parse(const std::string& json) {
+    if (json.empty()) return std::nullopt;
+    const auto parsed = nlohmann::json::parse(json);
+    if (parsed.is_null()) return std::nullopt;
+    const auto text = [&parsed](const char* key) -> std::optional<std::string> {
+        const nlohmann::json member = parsed.value(key, nlohmann::json());
+        if (member.is_null()) return std::nullopt;
+        return member.get<std::string>();
+    };
+    return AdResponseData{text("responseId"),       text("adSourceId"),         text("adSourceName"),
+                          text("adapterClassName"), text("adSourceInstanceId"), text("adSourceInstanceName")};
+}
+
+std::string AdResponseData::ToString() const {
+    const auto text = [](const std::optional<std::string>& member) { return member.value_or("N/A"); };
+    return fmt::format(
+        "responseId: {}, adSourceId: {}, adSourceName: {}, adapter: {}, adSourceInstanceId: {}, adSourceInstanceName: "
+        "{}",
+        text(responseId), text(adSourceId), text(adSourceName), text(adapterClassName), text(adSourceInstanceId),
+        text(adSourceInstanceName));
+}
+
+AdValueData AdValueData::Parse(const std::string& json) {
+    const auto parsed = nlohmann::json::parse(json);
+    return {parsed.value("valueMicros", int64_t{0}), parsed.value("precision", 0), parsed.value("currencyCode", "")};
+}
+
+}  // namespace Base::Ads

@@ -1,0 +1,51 @@
+#include "ads/AdsToast.h"
+#include "content/screens/ads/Ads.h"
+#include "content/screens/start/LoadingPictures.h"
+
+namespace Content {
+namespace {
+
+void AddWordmark(Parent parent) {
+    RectTransform& mark = AddRect(parent, "Wordmark", At(Align::TopLeft, {110.f, -120.f}, {1060.f, 300.f}));
+    mark.transform().setLocalEulerAngles({0.f, 0.f, 4.f});
+    Text& title = AddHudLabel(mark, "Title", Band(Align::Top, 210.f), "KICK<color=#FFCB3D>STAND</color>",
+                              Theme::Aligned(Theme::Display, Align::Left, 176.f));
+    title.outlineWidth = 0.035f;
+    Image& plate = AddPlate(mark, "Motto", At(Align::BottomLeft, {14.f, 34.f}, {640.f, 62.f}), Theme::Accent);
+    AddLabel(plate, "Label", Stretched(), "THE WHOLE CITY IS A RAMP", Theme::Heading);
+}
+
+void AddStatusLine(AdsToast& toast) {
+    // High enough to clear the banner, which draws above everything.
+    Image& panel = AddPanel(toast.content, "Status", At(Align::Bottom, {0.f, 124.f}, {1400.f, 116.f}));
+    toast.message =
+        AddLabel(panel, "Message", Band(Align::Top, 60.f, -14.f, 40.f), "", Theme::Resized(Theme::Label, 34.f));
+    toast.loadingSlider = AddProgressBar(panel, "Progress", Band(Align::Bottom, 14.f, 22.f, 40.f));
+}
+
+}  // namespace
+
+AdsToast& BuildAdsOverlay(Parent parent) {
+    auto& toast = AddRect(parent, "AdsToast").object().AddComponent<AdsToast>();
+    toast.content = AddRect(toast, "Overlay").object();
+    AddBlocker(toast.content, Theme::Dim.WithAlpha(0.3f));
+
+    toast.loadingObject = AddRect(toast.content, "Loading").object();
+    toast.loadingImage = AddLoadingPicture(toast.loadingObject);
+    toast.aspectRatioFitter = toast.loadingImage->GetComponent<AspectRatioFitter>();
+    AddWordmark(toast.loadingObject);
+    AddStatusLine(toast);
+
+    toast.loadingSpriteInReoucesFolder = LoadingPicturePaths();
+    toast.messages = {
+        "Wheelies, drifts and jumps all pay cash.",
+        "Ride into a beacon in the city to start a mission.",
+        "Save your nitro for the straights.",
+        "A battered bike can be repaired in the garage.",
+        "Upgrades in the garage make every race easier.",
+    };
+    toast.Preview();
+    return toast;
+}
+
+}  // namespace Content

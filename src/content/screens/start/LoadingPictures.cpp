@@ -1,0 +1,136 @@
+// The loading screen's pictures: a bike of the game in the air, over a painted skyline.
+
+#include "content/screens/start/LoadingPictures.h"
+
+#include "content/models/bikes/BikeModels.h"
+#include "content/models/kit/Painter.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Sprite.h"
+
+namespace Content {
+namespace {
+
+constexpr int Width = 1600;
+constexpr int Height = 900;
+constexpr float Horizon = 190.f;  ///< pixels from the bottom
+constexpr Vec2 SunCentre{1040.f, 430.f};
+constexpr int BikeSize = 760;  ///< pixels
+
+struct Poster {
+    const char* path;
+    const char* bike;
+    float pitch;  ///< degrees by which the nose is up
+    Color zenith;
+    Color glow;
+    Color horizon;
+    Color sun;
+};
+
+constexpr Poster Posters[] = {
+    {"Loading/sunset", "viper", 22.f, Color::Hex(0x241650), Color::Hex(0xD6456A), Color::Hex(0xFFA540),
+     Color::Hex(0xFFE9A8)},
+    {"Loading/afternoon", "mudlark", 32.f, Color::Hex(0x123C7A), Color::Hex(0x3E9BC9), Color::Hex(0xFFD9A0),
+     Color::Hex(0xFFF7DC)},
+    {"Loading/dusk", "baron", 12.f, Color::Hex(0x0B1030), Color::Hex(0x5A2E91), Color::Hex(0xF0628A),
+     Color::Hex(0xFFC9B0)},
+};
+
+void PaintSky(Painter& painter, const Poster& poster, RandomStream& random) {
+    constexpr float GlowHeight = 500.f;
+    painter.VerticalGradient({}, {Width, GlowHeight}, poster.horizon, poster.glow);
+    painter.VerticalGradient({0.f, GlowHeight}, {Width, Height - GlowHeight}, poster.glow, poster.zenith);
+    painter.Glow(SunCentre, 560.f, poster.sun.WithAlpha(0.55f)).Disc(SunCentre, 265.f, poster.sun);
+    for (int cloud = 0; cloud < 12; ++cloud) {
+        const Vec2 from{random.Range(-200.f, float(Width)), random.Range(380.f, 780.f)};
+        const Vec2 to = from + Vec2{random.Range(160.f, 420.f), 0.f};
+        painter.Line(from, to, random.Range(8.f, 22.f), poster.horizon.WithAlpha(0.2f));
+    }
+}
+
+void PaintWindows(Painter& painter, Rect block, Color color, RandomStream& random) {
+    constexpr Vec2 Pitch{14.f, 19.f};
+    for (float y = block.max().y - Pitch.y - 4.f; y > Horizon; y -= Pitch.y)
+        for (float x = block.min.x + 9.f; x < block.max().x - Pitch.x; x += Pitch.x)
+            if (random.Chance(0.3f)) painter.Box({x, y}, {7.f, 10.f}, color.WithAlpha(random.Range(0.25f, 0.9f)));
+}
+
+/// One row of blocks, low before the sun and tall to either side.
+void PaintSkyline(Painter& painter, float tallest, Color wall, std::optional<Color> windows, RandomStream& random) {
+    for (float x = -30.f; x < Width;) {
+        const float width = random.Range(54.f, 124.f);
+        const float rise = Lerp(0.4f, 1.f, std::abs(x + width / 2.f - SunCentre.x) / 520.f);
+        const Rect block{{x, 0.f}, {width, Horizon + tallest * rise * random.Range(0.4f, 1.f)}};
+        const Vec2 roof{block.center().x, block.max().y};
+        painter.Box(block.min, block.size, wall);
+        if (random.Chance(0.5f)) painter.Box(roof - Vec2{width * 0.3f, 1.f}, {width * 0.6f, 15.f}, wall);
+        if (random.Chance(0.3f)) painter.Line(roof, roof + Vec2{0.f, 52.f}, 3.f, wall);
+        if (windows) PaintWindows(painter, block, *windows, random);
+        x += width + random.Range(-6.f, 12.f);
+    }
+}
+
+void PaintRamp(Painter& painter) {
+    const Vec2 foot{140.f, Horizon - 30.f};
+    const Vec2 lip{680.f, Horizon + 100.f};
+    painter.Box({}, {Width, foot.y}, Theme::Night);
+    painter.Polygon({foot - Vec2{0.f, 2.f}, lip, {lip.x, foot.y - 2.f}}, Theme::Night);
+    painter.Line({0.f, foot.y}, foot, 7.f, Theme::Accent).Line(foot, lip, 7.f, Theme::Accent);
+    painter.Line({lip.x, foot.y}, {Width, foot.y}, 3.f, Theme::Accent.WithAlpha(0.5f));
+}
+
+void PaintBike(Painter& painter, const Poster& poster, RandomStream& random) {
+    const Vec2 corner = SunCentre - Vec2{BikeSize / 2.f, BikeSize / 2.f - 50.f};
+    const Vec2 heading{std::cos(poster.pitch * DegToRad), std::sin(poster.pitch * DegToRad)};
+    for (int streak = 0; streak < 9; ++streak) {
+        const Vec2 head = SunCentre - heading * random.Range(240.f, 340.f) + Vec2{0.f, -70.f + 22.f * float(streak)};
+        painter.Line(head, head - heading * random.Range(60.f, 220.f), 4.f, Colors::White.WithAlpha(0.4f));
+    }
+
+    SceneObject& stage = SceneObject::Create("Poster");
+    AddStillBike(stage.AddChild("Bike", {}, Euler(-poster.pitch, 0.f, 0.f)), GetBikeModel(poster.bike));
+    const Vec3 middle = Euler(-poster.pitch, 0.f, 0.f) * Vec3{0.f, 0.75f, 0.f};
+    const Bitmap photo = Graphics::Snapshot(
+        stage, {.width = BikeSize, .height = BikeSize, .eye = middle + Vec3{4.9f, -0.3f, 2.1f}, .target = middle});
+    DestroyNow(stage);
+    painter.Paint(corner, corner + Vec2{BikeSize}, [&](Vec2 pixel) {
+        const glm::ivec2 at = glm::clamp(glm::ivec2(pixel - corner), 0, BikeSize - 1);
+        return photo.at(at.x, at.y).ToColor();
+    });
+}
+
+void PaintPoster(Painter& painter, const Poster& poster) {
+    RandomStream random(uint64_t(poster.pitch));
+    PaintSky(painter, poster, random);
+    PaintSkyline(painter, 360.f, Lerp(poster.glow, poster.zenith, 0.3f).WithAlpha(1.f), {}, random);
+    PaintSkyline(painter, 270.f, Lerp(poster.glow, poster.zenith, 0.7f), poster.horizon, random);
+    PaintSkyline(painter, 140.f, Lerp(poster.zenith, Theme::Night, 0.4f), Theme::Gold, random);
+    PaintRamp(painter);
+    PaintBike(painter, poster, random);
+}
+
+}  // namespace
+
+void RegisterLoadingPictures() {
+    for (const Poster& poster : Posters) {
+        Resources::Add<Sprite>(poster.path, [&poster] {
+            return Sprite::Create(Painter::Lazy(Width, Height, [&poster](Painter& p) { PaintPoster(p, poster); }));
+        });
+    }
+}
+
+std::vector<std::string> LoadingPicturePaths() {
+    std::vector<std::string> paths;
+    for (const Poster& poster : Posters) paths.emplace_back(poster.path);
+    return paths;
+}
+
+Image& AddLoadingPicture(Parent parent) {
+    Image& picture = AddImage(parent, "Picture", Centered({Width, Height}));
+    picture.sprite = Resources::Load<Sprite>(Posters[0].path);
+    auto& fitter = picture.object().AddComponent<AspectRatioFitter>();
+    fitter.mode = AspectRatioFitter::Mode::CoverParent;
+    fitter.aspectRatio = float(Width) / Height;
+    return picture;
+}
+
+}  // namespace Content

@@ -1,0 +1,91 @@
+#include "content/screens/start/StartPanels.h"
+
+#include "content/screens/Widgets.h"
+#include "services/AdsSplash.h"
+#include "services/InAppUpdate.h"
+#include "services/UMP.h"
+
+namespace Content {
+namespace {
+
+constexpr Vec2 ButtonSize{400.f, Theme::TouchSize};
+constexpr Vec2 LeftButton{-220.f, 48.f};
+constexpr Vec2 RightButton{220.f, 48.f};
+
+SceneObject& AddPage(Parent parent, std::string name) {
+    return AddRect(AddScreenCanvas(parent, "Canvas", Theme::Order::StartUp), std::move(name)).object();
+}
+
+Image& AddDialog(SceneObject& page, std::string icon, std::string_view title, std::string_view text) {
+    AddBlocker(page, Theme::Dim.WithAlpha(0.55f));
+    Image& panel = AddPanel(page, "Panel", Centered({1000.f, 620.f}, {0.f, 50.f}), Theme::Sheet);
+    AddIcon(panel, "Icon", At(Align::Top, {0.f, -44.f}, Vec2{110.f}), std::move(icon), Theme::Accent);
+    AddLabel(panel, "Title", Band(Align::Top, 76.f, -164.f, 50.f), title, Theme::Title);
+    AddLabel(panel, "Text", Band(Align::Top, 140.f, -254.f, 80.f), text, Theme::Body, Theme::Muted);
+    return panel;
+}
+
+void AddYearPicker(AdsSplash& splash, Parent panel) {
+    StackLayout& row = AddRow(panel, "Picker", Band(Align::Top, 130.f, -190.f), 24.f);
+    const Place side = Sized(210.f, Theme::TouchSize);
+    splash.yearPrevButton = AddButton(row, "EarlierYear", side, "", ButtonKind::Secondary, "remove");
+    Image& well = AddPlate(row, "Year", Sized(280.f, 130.f), Theme::Well);
+    splash.yearNextButton = AddButton(row, "LaterYear", side, "", ButtonKind::Secondary, "add");
+    splash.yearPrevButtonContent = LabelOf(splash.yearPrevButton);
+    splash.yearNextButtonContent = LabelOf(splash.yearNextButton);
+    splash.yearSelectContent =
+        AddLabel(well, "Label", Stretched(), "", Theme::Resized(Theme::Number, 80.f), Theme::Gold);
+}
+
+void AddAgreement(AdsSplash& splash, Parent panel) {
+    StackLayout& row = AddRow(panel, "Agreement", Band(Align::Top, 88.f, -340.f), 0.f);
+    splash.consentNotice = row.object();
+    splash.igreeToogle = AddCheckBox(row, "Agree", Sized(300.f, 88.f), "I agree to the");
+    splash.privacyPolicyButton =
+        AddButton(row, "PrivacyPolicy", Sized(340.f, 88.f), "PRIVACY POLICY", ButtonKind::Quiet);
+    LabelOf(splash.privacyPolicyButton).color = Theme::Gem;
+}
+
+}  // namespace
+
+void BuildTrackingPanel(UMP& consent) {
+    consent.content = AddPage(consent, "TrackingPanel");
+    Image& panel = AddDialog(*consent.content, Theme::Icons::Bike, "WELCOME TO KICKSTAND",
+                             "The game is free to play, and ads keep it that way. We use data about how you play to "
+                             "improve it and to show fewer, better ads.");
+    consent.privacyPolicyButton = AddButton(panel, "PrivacyPolicy", At(Align::Bottom, LeftButton, ButtonSize),
+                                            "PRIVACY POLICY", ButtonKind::Secondary);
+    consent.continueButton = AddButton(panel, "AllowTracking", At(Align::Bottom, RightButton, ButtonSize), "CONTINUE");
+}
+
+void BuildUpdatePanel(InAppUpdate& update) {
+    update.content = AddPage(update, "UpdatePanel");
+    Image& panel =
+        AddDialog(*update.content, "system_update", "A NEW VERSION IS OUT",
+                  "Update now for the latest bikes, tracks and fixes.\nYour garage and your cash stay as they are.");
+    update.updateStatus =
+        AddLabel(panel, "Status", Band(Align::Top, 44.f, -396.f, 60.f), "", Theme::Label, Theme::Gold);
+    // A row, so that the update button takes the middle when there is no way round it.
+    StackLayout& row = AddRow(panel, "Buttons", Band(Align::Bottom, ButtonSize.y, RightButton.y), 40.f);
+    const Place place = Sized(ButtonSize.x, ButtonSize.y);
+    update.laterButton = AddButton(row, "UpdateLater", place, "LATER", ButtonKind::Secondary);
+    update.updateButton = AddButton(row, "UpdateNow", place, "UPDATE", ButtonKind::Primary, "download");
+}
+
+void BuildAgeGate(AdsSplash& splash) {
+    splash.actionScreen = AddPage(splash, "AgeGate");
+    Image& panel = AddPanel(splash.actionScreen, "Panel", Centered({860.f, 600.f}, {-380.f, 80.f}), Theme::Sheet);
+    AddLabel(panel, "Title", Band(Align::Top, 76.f, -40.f, 50.f), "YOUR YEAR OF BIRTH", Theme::Title);
+    AddLabel(panel, "Text", Band(Align::Top, 44.f, -116.f, 50.f), "So that the ads you see suit your age.", Theme::Body,
+             Theme::Muted);
+    AddYearPicker(splash, panel);
+    AddAgreement(splash, panel);
+
+    // The dim twin holds the place of the button, which comes and goes.
+    const Place confirm = At(Align::Bottom, {0.f, 48.f}, ButtonSize);
+    Image& hint = AddPlate(panel, "Hint", confirm, Theme::Well);
+    AddLabel(hint, "Label", Stretched(), "PICK A YEAR", Theme::Heading, Theme::Muted.WithAlpha(0.5f));
+    splash.yearConfirmButton = AddButton(panel, "ConfirmYear", confirm, "CONFIRM");
+}
+
+}  // namespace Content
