@@ -1,0 +1,147 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <future>
+
+#include "core/analytics/FirebaseManager.h"
+#include "core/ui/PopupFeedback.h"
+#include "core/ui/PopupReview.h"
+#include "core/ui/UIToast.h"
+#include "engine/ui/TextInput.h"
+#include "garage/offers/PopupSelectFTUE.h"
+#include "support/MainScene.h"
+#include "support/Screen.h"
+#include "support/Services.h"
+
+namespace Testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+/// Answers one request on the loopback interface with the given status line.
+class OneShotServer {
+public:
+    explicit OneShotServer(std::string status) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        if (bind(listener, generic, size) || listen(listener, 1) || getsockname(listener, generic, &size))
+            throw std::runtime_error("no loopback socket");
+        url = fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port));
+        setenv("no_proxy", "127.0.0.1", 1);
+        request = std::async(std::launch::async, [this, status] { return Serve(status); });
+    }
+
+    ~OneShotServer() {
+        shutdown(listener, SHUT_RDWR);
+        if (request.valid()) request.wait();
+        close(listener);
+    }
+
+    std::string url;
+    std::future<std::string> request;
+
+private:
+    static bool IsWhole(const std::string& text) {
+        const size_t body = text.find("\r\n\r\n"), length = text.find("Content-Length: ");
+        return body != text.npos && text.size() >= body + 4 + std::stoul(text.substr(length + 16));
+    }
+
+    std::string Serve(const std::string& status) const {
+        const int client = accept(listener, nullptr, nullptr);
+        std::string text;
+        char buffer[4096];
+        for (ssize_t count = 0; !IsWhole(text) && (count = read(client, buffer, sizeof buffer)) > 0;)
+            text.append(buffer, count);
+        const std::string reply = "HTTP/1.1 " + status + "\r\nContent-Length: 0\r\n\r\n";
+        send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+        close(client);
+        return text;
+    }
+
+    int listener = socket(AF_INET, SOCK_STREAM, 0);
+};
+
+struct Opinion : ::testing::Test {
+    Opinion() {
+        Spawn<FirebaseManager>().StartRoutine(FirebaseManager::DoCheckStatus({}, 1.f));
+        LoadMainScene();
+        PopupSelectFTUE::SetIsShowed(true);
+    }
+
+    static bool IsOfferedAfter(int wins, int seconds) {
+        GameStateManager::Complete();
+        DataManager::UserData->totalWin = wins;
+        DataManager::UserData->setTotalTimePlay(seconds);
+        GameStateManager::Other();
+        RunFor(0.4f);
+        return CanTap("RateNow");
+    }
+
+    static void Write(std::string_view text) {
+        PopupFeedback::ShowFeedback(0);
+        RunFor(0.4f);
+        PopupFeedback::instance->contentFeedback->setText(text);
+    }
+
+    /// The toast that follows a post; the frames go on while it is under way.
+    static std::string PostTo(const OneShotServer& server) {
+        PopupFeedback& form = *PopupFeedback::instance;
+        form.urlGoogleForm = server.url + "/forms/{0}/answer";
+        form.googleFormID = "f1";
+        form.entryFeedbackId = "text";
+        form.entryUserData = "user";
+        Write("Fast & loud = fun ü");
+        Tap("SUBMIT");
+        for (int frame = 0; frame < 10'000 && UIToast::Status() != UIAnimStatus::IsShow; ++frame) {
+            RunFrames();
+            usleep(1000);
+        }
+        return ScreenText();
+    }
+};
+
+TEST_F(Opinion, RateUsIsOfferedOnceASessionAndTwiceInAll) {
+    EXPECT_FALSE(IsOfferedAfter(2, 299));
+    ASSERT_TRUE(IsOfferedAfter(2, 300));
+    Tap("RateNow");
+    EXPECT_EQ(RecordedEvents("analytics", "rate_submit").size(), 1u);
+    EXPECT_FALSE(IsOfferedAfter(9, 300));
+
+    PopupReview::IsShowed = false;
+    EXPECT_FALSE(IsOfferedAfter(4, 499));
+    ASSERT_TRUE(IsOfferedAfter(5, 300));
+    EXPECT_EQ(PopupReview::WinToShow(), -1);
+    Tap("RateLater");
+    RunFor(0.6f);
+    EXPECT_TRUE(CanTap("FeedbackText"));
+}
+
+TEST_F(Opinion, TwelveCharactersAreEnoughAndWithoutAFormTheEventCarriesThem) {
+    Write("ääääääääää!");
+    EXPECT_FALSE(PopupFeedback::instance->submitFeedbackButton->interactable);
+    PopupFeedback::instance->contentFeedback->setText("twelve chars");
+    Tap("SUBMIT");
+    RunFor(0.6f);
+    EXPECT_THAT(ScreenText(), HasSubstr("Thank you"));
+    EXPECT_EQ(RecordedEvents("analytics", "feedback_submit").at(0)["content"], "twelve_chars");
+}
+
+TEST_F(Opinion, FeedbackIsPostedAsAForm) {
+    OneShotServer server("200 OK");
+    ASSERT_THAT(PostTo(server), HasSubstr("Thank you"));
+    const std::string request = server.request.get();
+    EXPECT_THAT(request, HasSubstr("POST /forms/f1/answer "));
+    EXPECT_THAT(request, HasSubstr("\r\n\r\ntext=Fast%20%26%20loud%20%3D%20fun%20%C3%BC&"));
+    EXPECT_THAT(request, HasSubstr("%22totalWin%22%3A0"));
+}
+
+TEST_F(Opinion, AFailedPostIsOwnedUpTo) {
+    ExpectError("HTTP 500");
+    OneShotServer server("500 Internal Server Error");
+    EXPECT_THAT(PostTo(server), HasSubstr("could not be sent"));
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,146 @@
+#include "core/audio/MusicManager.h"
+#include "core/audio/SoundManager.h"
+#include "core/debug/DebugMode.h"
+#include "core/device/HapticFeedback.h"
+#include "core/device/QualityManager.h"
+#include "core/ui/PopupMessage.h"
+#include "core/ui/PopupOptions.h"
+#include "core/ui/UIToast.h"
+#include "data/currency/CurrencyManager.h"
+#include "engine/host/App.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Slider.h"
+#include "support/MainScene.h"
+#include "support/Screen.h"
+#include "support/Services.h"
+
+namespace Testing {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+void OpenOptions() {
+    LoadMainScene();
+    PopupOptions::Show();
+    RunFor(0.4f);
+}
+
+TEST(Toast, ANewTextRestartsTheCountdownAndTheSameOneDoesNot) {
+    LoadMainScene();
+    UIToast::ShowNotice("First", 1.f);
+    RunFor(0.8f);
+    UIToast::ShowNotice("Second", 1.f);
+    RunFor(0.8f);
+    UIToast::ShowNotice("SECOND", 5.f);
+    EXPECT_THAT(ScreenText(), HasSubstr("Second"));
+    ASSERT_TRUE(RunUntil([] { return UIToast::Status() == UIAnimStatus::IsHiding; }, 0.3f));
+
+    UIToast::ShowNotice("Third");
+    RunFor(1.f);
+    EXPECT_THAT(ScreenText(), HasSubstr("Third"));
+}
+
+TEST(Toast, OnlyALoadingNoticeBlocksTapsAndOnlyWhileItIsUp) {
+    OpenOptions();
+    UIToast::ShowLoading("Wait", 1.f);
+    RunFor(0.5f);
+    EXPECT_FALSE(CanTap("AUTO"));
+    RunFor(1.f);
+    EXPECT_TRUE(CanTap("AUTO"));
+    UIToast::ShowNotice("Hello");
+    RunFor(0.5f);
+    EXPECT_TRUE(CanTap("AUTO"));
+}
+
+TEST(MessageBox, RunsOneAnswerOnceAndLosesNoMessageAskedForMeanwhile) {
+    LoadMainScene();
+    std::string answers;
+    PopupMessage::Show("Quit", "Really?", "Okie", [&] { answers += "yes"; }, "Cancel", [&] { answers += "no"; });
+    RunFor(0.1f);
+    Tap("OKIE");
+    Tap("CANCEL");
+    PopupMessage::Show("Save game error", "Disk full", "");
+    RunFor(1.f);
+    EXPECT_EQ(answers, "yes");
+    EXPECT_THAT(ScreenText(), HasSubstr("SAVE GAME ERROR | DISK FULL"));
+    EXPECT_FALSE(CanTap("MessageCancel"));
+    Tap("OKIE");
+    RunFor(0.5f);
+    EXPECT_THAT(ScreenText(), Not(HasSubstr("DISK FULL")));
+}
+
+TEST(Options, TheSlidersStoreTheVolumesAndTheMusicStopsAtZero) {
+    OpenOptions();
+    Tap("SoundVolume");
+    EXPECT_NEAR(SoundManager::Volume(), 0.5f, 0.05f);
+    EXPECT_EQ(Preferences::GetFloat("SoundManager"), SoundManager::Volume());
+
+    ASSERT_TRUE(MusicManager::IsPlaying());
+    Scenes::FindObject("MusicVolume")->GetComponent<Slider>()->setValue(0.f);
+    EXPECT_FALSE(MusicManager::IsPlaying());
+    EXPECT_EQ(Preferences::GetFloat("MusicManager", 1.f), 0.f);
+    Tap("MusicVolume");
+    EXPECT_TRUE(MusicManager::IsPlaying());
+}
+
+TEST(Options, TheTierStopsAtItsEndsAndSetsTheFrameRate) {
+    Preferences::SetInt("GraphicManager", 7);
+    OpenOptions();
+    EXPECT_THAT(ScreenText(), HasSubstr("ULTRA"));
+    EXPECT_EQ(App::targetFrameRate, 120);
+    for (const int rate : {90, 60, 45}) {
+        Tap("LowerGraphics");
+        EXPECT_EQ(App::targetFrameRate, rate);
+    }
+    EXPECT_FALSE(Scenes::FindObject("LowerGraphics")->GetComponent<Control>()->interactable);
+    EXPECT_EQ(Preferences::GetInt("GraphicManager", -1), 0);
+}
+
+TEST(Options, TheVibrationSwitchIsStoredAndHonoured) {
+    App::operatingSystem = App::OperatingSystem::Android;
+    OpenOptions();
+    Tap("VibrationSwitch");
+    HapticFeedback::PlayImpact(ImpactStyle::Heavy);
+    EXPECT_EQ(Preferences::GetInt("HapticFeedback", -1), 0);
+    EXPECT_TRUE(RecordedEvents("vibrator", "vibrate").empty());
+
+    Tap("VibrationSwitch");
+    ASSERT_EQ(RecordedEvents("vibrator", "vibrate").size(), 1u);
+    EXPECT_EQ(RecordedEvents("vibrator", "vibrate")[0]["effect"], "Tick");
+}
+
+TEST(Options, TenTapsOnTheVersionOpenTheDeveloperPanelAndOneMoreClosesIt) {
+    OpenOptions();
+    for (int tap = 0; tap < 10; ++tap) {
+        EXPECT_FALSE(DebugMode::IsOn());
+        Tap("Version");
+    }
+    RunFor(0.4f);
+    EXPECT_EQ(Preferences::GetInt("DebugModeIsOn"), 1);
+    EXPECT_THAT(ScreenText(), HasSubstr("Debug mode is ON"));
+
+    EXPECT_FALSE(CanTap("+99 NITRO"));
+    Tap("DEVELOPER");
+    const int nitro = DataManager::UserData->nitro;
+    Tap("+99 NITRO");
+    EXPECT_EQ(DataManager::UserData->nitro, nitro + 99);
+    Tap("SLOW MOTION");
+    EXPECT_EQ(Time::scale(), 0.5f);
+
+    Tap("Version");
+    EXPECT_FALSE(DebugMode::IsOn());
+    EXPECT_FALSE(CanTap("DEVELOPER"));
+}
+
+TEST(Wallet, CountsUpOnceTheCoinsHaveArrived) {
+    LoadMainScene();
+    const std::string total = ToText(CurrencyManager::TotalSoft() + 1234);
+    CurrencyManager::AddSoft(1234, Scenes::FindObject("UIManager")->transform());
+    RunFor(0.3f);
+    EXPECT_THAT(ScreenText(), Not(HasSubstr(total)));
+    EXPECT_TRUE(RunUntil([&] { return Contains(ScreenText(), total); }, 2.f));
+}
+
+}  // namespace
+}  // namespace Testing
