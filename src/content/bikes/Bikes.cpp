@@ -120,10 +120,11 @@ Template MarkerTemplate(MinimapMarker::Kind kind, Color color, float size) {
 }
 
 PathStatsComponent& AddPathStats(SceneObject& root) {
-    // At the lowest frame rate a rival's target is renewed once a second, and must still lie ahead by then.
     auto& path = root.AddComponent<PathStatsComponent>();
-    path.minimumTargetDistance = 14.f;
-    path.targetDistanceBySpeed = 0.36f;
+    // Often enough that a close finish is ranked fairly, and that a rival's target can be near.
+    path.updatePathInterval = 4.f;
+    path.minimumTargetDistance = 8.f;
+    path.targetDistanceBySpeed = 0.12f;
     path.minimumTurnTrackDistance = 25.f;
     path.turnTrackDistanceBySpeed = 0.5f;
     return path;

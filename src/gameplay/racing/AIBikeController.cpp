@@ -11,6 +11,7 @@ namespace {
 
 constexpr float LeastLock = 30.f;   ///< degrees; rivals turn at least this sharply
 constexpr float SensorLead = 0.5f;  ///< metres ahead, for the rays and the navigator
+constexpr float StrayDistance = 60.f;  ///< metres off the course from which it still finds back
 constexpr int PoseFrameStep = 2;
 constexpr float HaltSpeed = 1.3f;       ///< m/s
 constexpr float SkidSpeed = 13.f;       ///< m/s above which the hand brake helps to halt
@@ -46,6 +47,7 @@ void AIBikeController::Init(ICharacterController& controller) {
         if (!navigator) navigator = object().AddChild("Navigator").AddComponent<NavAgent>();
         navigator->agentType = agentID;
         navigator->speed = navigatorSpeed;
+        navigator->snapRadius = StrayDistance;
         PlaceNavigator();
     }
     changeLandTimeLeft = changLandTimeRange * Random.Range(changLandMultiRandomRangeMin, changLandMultiRandomRangeMax);

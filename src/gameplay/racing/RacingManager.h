@@ -11,6 +11,7 @@ class VehicleBase;
 enum class CharacterState;
 enum class MissionStatus;
 struct MissionResult;
+struct RivalLineup;
 
 /// Owns the racers of one mission: spawns the rivals, moves everyone through the run's states, and ranks them.
 class RacingManager : public Component {
@@ -44,6 +45,7 @@ private:
     void Update() override;
 
     void OnGameStateChanged(GameState current);
+    void SpawnRival(const RivalLineup& lineup, int place, const Transform& spot);
 };
 
 }  // namespace Game
