@@ -4,6 +4,7 @@
 #include "content/bikes/Bikes.h"
 #include "content/levels/FreeRide.h"
 #include "content/levels/StreetMissions.h"
+#include "content/levels/racing/RaceLevels.h"
 #include "content/models/looks/Looks.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/ads/Ads.h"
@@ -21,6 +22,7 @@ void RegisterResources() {
     RegisterFreeRide();
     RegisterDeliveries();
     RegisterTimeChallenge();
+    RegisterRaceLevels();
     Resources::Add<GameSettings>(GameSettings::ResourceName, [] { return std::make_shared<GameSettings>(); });
     Resources::AddTemplate("MainThreadDispatcher",
                            [](SceneObject& root) { root.AddComponent<MainThreadDispatcher>(); });

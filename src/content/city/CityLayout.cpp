@@ -5,7 +5,6 @@ namespace {
 
 using Streets::StreetPlan;
 
-constexpr float Pitch = 140.f;  ///< metres between the lines of the grid
 constexpr int West = -4;
 constexpr int East = 4;
 constexpr int South = -3;

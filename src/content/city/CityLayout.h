@@ -20,6 +20,7 @@
 
 namespace Content::City {
 
+inline constexpr float Pitch = 140.f;          ///< metres between the lines of the grid
 inline constexpr float PavementWidth = 5.f;    ///< metres
 inline constexpr float PavementHeight = 0.1f;  ///< metres; both of its edges are ramps
 

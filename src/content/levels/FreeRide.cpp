@@ -3,6 +3,7 @@
 #include "content/city/CityLayout.h"
 #include "content/levels/LevelKit.h"
 #include "content/levels/ModeLooks.h"
+#include "content/levels/racing/Rivals.h"
 #include "content/models/props/PropModels.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Image.h"
@@ -129,7 +130,7 @@ void RegisterFreeRide() {
 void BuildGameplay(Scene& scene) {
     // The race manager must hear of each state before the run does.
     SceneObject& racing = scene.Add("RacingManager");
-    racing.AddComponent<RacingManager>();
+    AddRacingManager(racing);
 
     auto& run = scene.Add("GameplayController").AddComponent<GameplayController>();
     run.racingManager = racing.GetComponent<RacingManager>();

@@ -9,8 +9,8 @@
 namespace Game {
 namespace {
 
-constexpr float LeastLock = 30.f;   ///< degrees; rivals turn at least this sharply
-constexpr float SensorLead = 0.5f;  ///< metres ahead, for the rays and the navigator
+constexpr float LeastLock = 30.f;      ///< degrees; rivals turn at least this sharply
+constexpr float SensorLead = 0.5f;     ///< metres ahead, for the rays and the navigator
 constexpr float StrayDistance = 60.f;  ///< metres off the course from which it still finds back
 constexpr int PoseFrameStep = 2;
 constexpr float HaltSpeed = 1.3f;       ///< m/s

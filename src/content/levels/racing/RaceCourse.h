@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/city/CityLayout.h"
+#include "engine/base/MeshData.h"
 
 namespace Content {
 

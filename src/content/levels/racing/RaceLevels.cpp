@@ -12,14 +12,14 @@ namespace Content {
 namespace {
 
 constexpr int GridPlaces = 8;
-constexpr float PlayerStart = 30.f;      ///< metres along the first street
-constexpr float GridRowLength = 5.f;     ///< metres from one place to the next
-constexpr float LaneWidth = 2.1f;        ///< metres
-constexpr float RunOff = 110.f;          ///< metres of the last street that lie beyond the finish
-constexpr float CheckPointGap = 200.f;   ///< metres at least
-constexpr float GateMargin = 1.f;        ///< metres wider than the road
-constexpr float NitroGap = 430.f;        ///< metres
-constexpr float CashGap = 310.f;         ///< metres
+constexpr float PlayerStart = 30.f;     ///< metres along the first street
+constexpr float GridRowLength = 5.f;    ///< metres from one place to the next
+constexpr float LaneWidth = 2.1f;       ///< metres
+constexpr float RunOff = 110.f;         ///< metres of the last street that lie beyond the finish
+constexpr float CheckPointGap = 200.f;  ///< metres at least
+constexpr float GateMargin = 1.f;       ///< metres wider than the road
+constexpr float NitroGap = 430.f;       ///< metres
+constexpr float CashGap = 310.f;        ///< metres
 
 struct Race {
     const char* id;
@@ -47,7 +47,7 @@ std::vector<Race> Races() {
 
 RaceCourse Plot(const Race& race) {
     std::vector<Vec3> stops;
-    for (const Vec2 stop : race.stops) stops.push_back(Vec3{stop.x, 0.f, stop.y} * City::BlockPitch);
+    for (const Vec2& stop : race.stops) stops.push_back(Vec3{stop.x, 0.f, stop.y} * City::Pitch);
     return RaceCourse(stops);
 }
 
@@ -142,7 +142,8 @@ void BuildRace(SceneObject& root, const Race& race) {
 
 void RegisterRaceLevels() {
     RegisterRivalCards();
-    for (const Race& race : Races()) Resources::AddTemplate(race.id, [race](SceneObject& root) { BuildRace(root, race); });
+    for (const Race& race : Races())
+        Resources::AddTemplate(race.id, [race](SceneObject& root) { BuildRace(root, race); });
 }
 
 }  // namespace Content

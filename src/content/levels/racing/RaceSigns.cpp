@@ -7,11 +7,11 @@
 namespace Content {
 namespace {
 
-constexpr float TurnAngle = 30.f;     ///< degrees from which a change of street is signed as a turn
-constexpr float SetBack = 2.f;        ///< metres from the junction's edge into the closed street
-constexpr float ScreenHeight = 3.6f;  ///< metres
-constexpr float ChevronPitch = 2.6f;  ///< metres
-constexpr float SignSight = 320.f;    ///< metres
+constexpr float TurnAngle = 30.f;                       ///< degrees from which a change of street is signed as a turn
+constexpr float SetBack = 2.f;                          ///< metres from the junction's edge into the closed street
+constexpr float ScreenHeight = 3.6f;                    ///< metres
+constexpr float ChevronPitch = 2.6f;                    ///< metres
+constexpr float SignSight = 320.f;                      ///< metres
 constexpr float ArrowDistances[] = {40.f, 65.f, 90.f};  ///< metres before a turn
 
 /// A band of light across a street, with chevrons that point to +x.
@@ -67,7 +67,7 @@ void CloseStreet(SceneObject& signs, Streets::Way exit, Vec3 onward, bool atTurn
 void AddRoadArrows(SceneObject& signs, const RaceCourse& course, int way, float turn) {
     static const Model arrow = [] {
         MeshBuilder m;
-        const Points outline{{0.f, 0.f, 3.f},    {2.f, 0.f, 0.f},     {0.7f, 0.f, 0.f}, {0.7f, 0.f, -3.f},
+        const Points outline{{0.f, 0.f, 3.f},    {2.f, 0.f, 0.f},   {0.7f, 0.f, 0.f}, {0.7f, 0.f, -3.f},
                              {-0.7f, 0.f, -3.f}, {-0.7f, 0.f, 0.f}, {-2.f, 0.f, 0.f}};
         m.Use(Finish::Glow, Palette::AmberLight).Polygon(outline, Axis::Up);
         return Model(m).DrawWithin(SignSight / 2.f);

@@ -13,7 +13,7 @@ inline constexpr int RivalAgentType = 1;
 
 /// How hard the rivals of one race ride.
 struct RivalPace {
-    Curve topSpeed;     ///< km/h that the best of them keeps to, by the top speed of the player's bike
+    Curve topSpeed;      ///< km/h that the best of them keeps to, by the top speed of the player's bike
     float spread = 0.f;  ///< the share by which the others may be slower
 };
 
