@@ -8,6 +8,7 @@
 #include "content/models/looks/Looks.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/ads/Ads.h"
+#include "content/screens/garage/Garage.h"
 #include "content/sounds/Sounds.h"
 #include "core/util/MainThreadDispatcher.h"
 
@@ -19,6 +20,7 @@ void RegisterResources() {
     RegisterAds();
     RegisterBikes();
     RegisterLooks();
+    RegisterGaragePictures();
     RegisterFreeRide();
     RegisterDeliveries();
     RegisterTimeChallenge();

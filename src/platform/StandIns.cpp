@@ -13,6 +13,7 @@
 #include "platform/remote/RemoteConfigStandIn.h"
 #include "platform/reporting/AnalyticsStandIn.h"
 #include "platform/standin/EventLog.h"
+#include "platform/store/StoreStandIn.h"
 #include "platform/updates/UpdateStandIns.h"
 
 namespace Platform {
@@ -30,6 +31,7 @@ void InstallServices() {
     Install<Marketing>(std::make_unique<MarketingStandIn>());
     Install<AppUpdates>(std::make_unique<AppUpdatesStandIn>());
     Install<Reviews>(std::make_unique<ReviewsStandIn>());
+    Install<Store>(std::make_unique<StoreStandIn>());
     Install<Vibrator>(std::make_unique<VibratorStandIn>());
 }
 

@@ -1,7 +1,121 @@
+#include "content/models/workshop/Workshop.h"
+#include "content/scenes/MainCamera.h"
 #include "content/scenes/Scenes.h"
+#include "content/screens/garage/Garage.h"
+#include "core/state/GameStateListener.h"
+#include "engine/camera/FreeLookCamera.h"
+#include "engine/camera/StateDrivenCamera.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Texture.h"
+#include "garage/offers/PopupSelectNewUnlock.h"
+#include "garage/stand/GarageCameraController.h"
+#include "garage/stand/GarageManager.h"
 
 namespace Content {
+namespace {
 
-void BuildGarageScene(Scene&) {}
+/// A view of the bike, which faces +z. Each aims low, since the lists cover the foot of the screen.
+struct CloseUp {
+    const char* state;
+    Vec3 eye;
+    Vec3 target;
+};
+
+constexpr CloseUp CloseUps[] = {
+    {"BodyColor", {3.9f, 1.6f, 2.3f}, {0.f, 0.62f, 0.f}},
+    {"BodyDecal", {3.3f, 1.3f, 0.5f}, {0.f, 0.62f, 0.f}},
+    {"TireTexture", {2.3f, 0.6f, -2.f}, {0.f, 0.28f, -0.6f}},
+    {"LazangColor", {2.4f, 0.6f, 1.8f}, {0.f, 0.28f, 0.5f}},
+    {"SmokeColor", {5.f, 1.3f, 0.4f}, {0.f, 0.6f, -0.7f}},
+    {"UnderglowColor", {3.9f, 2.3f, -1.9f}, {0.f, 0.35f, 0.f}},
+};
+
+constexpr Lens GarageLens{.fieldOfView = 32.f, .nearClip = 0.2f};
+
+/// One particle: a glow that swells round the bike and fades.
+ParticleSystem& AddFlash(SceneObject& stand, std::string name, Color color) {
+    auto& flash = stand.AddChild(std::move(name), {0.f, 0.7f, 0.f}).AddComponent<ParticleSystem>();
+    flash.material = Material::Additive({}, Texture::SoftDot());
+    flash.emissionEnabled = false;
+    flash.startLifetime = 0.45f;
+    flash.startSpeed = 0.f;
+    flash.startSize = 4.f;
+    flash.sizeOverLifetime = Curve::Linear({{0.f, 0.5f}, {1.f, 1.3f}});
+    flash.colorOverLifetime = {{{0.f, color}, {1.f, color.WithAlpha(0.f)}}};
+    return flash;
+}
+
+void BuildStand(Scene& scene) {
+    SceneObject& stand = scene.Add("Stand");
+    auto& manager = stand.AddComponent<GarageManager>();
+    manager._vehicleSpot = stand.AddChild("VehicleSpot").transform();
+    manager.fxOnChanged = AddFlash(stand, "ChangeFlash", Color::Hex(0x9FC4FF, 0.5f));
+    manager.fxOnUpgrade = AddFlash(stand, "UpgradeFlash", Theme::Accent);
+}
+
+template <class View>
+View& AddView(StateDrivenCamera& rig, const char* state, Vec3 eye, Vec3 target) {
+    SceneObject& object = rig.object().AddChild(state, eye);
+    auto& view = object.AddComponent<View>();
+    view.lens = GarageLens;
+    view.lookAt = rig.object().scene().Add(fmt::format("{}Target", state), target).transform();
+    object.AddComponent<LensFitter>();
+    rig.states[state] = view;
+    return view;
+}
+
+void AddFreeLook(StateDrivenCamera& rig) {
+    auto& orbit = AddView<FreeLookCamera>(rig, "FreeLook", {}, {0.f, 0.66f, 0.f});
+    orbit.follow = orbit.lookAt;
+    orbit.binding = BindingMode::WorldSpace;
+    orbit.bottom = {-0.2f, 5.2f};
+    orbit.middle = {0.7f, 5.2f};
+    orbit.top = {2.6f, 4.6f};
+    orbit.xAxis.value = -122.f;
+}
+
+void BuildCameras(Scene& scene) {
+    AddMainCamera(scene, {4.4f, 1.4f, 2.8f}, Euler(8.f, -122.f, 0.f));
+    SceneObject& object = scene.Add("CameraRig");
+    auto& rig = object.AddComponent<StateDrivenCamera>();
+    rig.blend.time = 0.7f;
+    AddFreeLook(rig);
+    for (const auto& [state, eye, target] : CloseUps) AddView<VirtualCamera>(rig, state, eye, target);
+    object.AddComponent<GarageCameraController>().drivenCamera = rig;
+}
+
+void BuildInterface(Scene& scene) {
+    SceneObject& root = scene.Add("GarageInterface");
+    Image& dragArea =
+        AddImage(AddScreenCanvas(root, "Backdrop", Theme::Order::Hud), "Orbit", Stretched(), Colors::Clear);
+    dragArea.takesPointers = true;
+    dragArea.object().AddComponent<UIGarageOrbitInput>().maxDelta = {100.f, -12000.f};
+
+    // Below the shop, which opens over the offer.
+    Canvas& offers = AddScreenCanvas(root, "Offers", Theme::Order::Popups - 1);
+    BuildStarterChoice(offers);
+    BuildBikeOffer(offers);
+}
+
+/// The scene loads after the game has entered `Main`, so each row also runs when it wakes.
+void OnArrival(Scene& scene, std::string name, float delay, Action action) {
+    auto& listener = scene.Add(std::move(name)).AddComponent<GameStateListeners>();
+    listener.actionOnEnable = true;
+    listener.AddRow(GameState::Main, delay, std::move(action));
+}
+
+}  // namespace
+
+void BuildGarageScene(Scene& scene) {
+    BuildWorkshop(scene.Add("Workshop"));
+    BuildStand(scene);
+    BuildCameras(scene);
+    BuildInterface(scene);
+    OnArrival(scene, "OpenScreen", 0.1f, OpenGarageScreen);
+    OnArrival(scene, "OfferBike", 1.5f, [] {
+        if (GarageStateManager::State() == GarageState::Free) PopupSelectNewUnlock::instance->CheckToShow();
+    });
+}
 
 }  // namespace Content

@@ -1,5 +1,6 @@
 #include "content/scenes/MainCamera.h"
 #include "content/scenes/Scenes.h"
+#include "content/screens/garage/Garage.h"
 #include "content/screens/shell/Shell.h"
 #include "core/audio/MusicManager.h"
 #include "core/audio/SoundManager.h"
@@ -31,6 +32,12 @@ OptionControls BuildInterface(Scene& scene) {
     Camera& camera = AddInterfaceCamera(scene.Add("UICamera"));
     Canvas& screens = AddScreenCanvas(scene.Add("Interface"), "UIManager", Theme::Order::Screens);
     screens.object().AddComponent<UIAnimManager>();
+    BuildGarageScreen(screens);
+
+    Canvas& popups = AddLayer(screens, "Popups", Theme::Order::Popups + 1);
+    BuildLevelSelect(popups);
+    BuildRepairPopup(popups);
+    BuildShop(popups);
 
     // These open over the other popups: the options from the ride's settings, for one.
     Canvas& dialogs = AddLayer(screens, "Dialogs", Theme::Order::Popups + 4);

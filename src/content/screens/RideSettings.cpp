@@ -1,0 +1,47 @@
+#include "content/screens/RideSettings.h"
+
+#include "core/ui/PopupOptions.h"
+#include "garage/PopupSettings.h"
+
+namespace Content {
+namespace {
+
+void AddSteering(Parent body, PopupSettings& settings) {
+    Image& panel = AddPanel(body, "Steering", Band(Align::Top, 280.f), Theme::Well);
+    const TextStyle heading = Theme::Aligned(Theme::Caption, Align::Left);
+    AddLabel(panel, "Title", At(Align::TopLeft, {34.f, -34.f}, {220.f, 88.f}), "STEERING", heading, Theme::Muted);
+    StackLayout& row = AddRow(panel, "Choices", At(Align::TopRight, {-34.f, -34.f}, {620.f, 88.f}), Theme::Gap);
+    auto& group = row.object().AddComponent<ToggleGroup>();
+    settings.toggleTouch = AddTab(row, "Buttons", Sized(300.f, 88.f), group, "BUTTONS", "touch_app");
+    settings.toggleGyro = AddTab(row, "Tilt", Sized(300.f, 88.f), group, "TILT", "screen_rotation");
+
+    AddLabel(panel, "Title", At(Align::BottomLeft, {34.f, 34.f}, {220.f, 88.f}), "SENSITIVITY", heading, Theme::Muted);
+    const Place slider = At(Align::BottomRight, {-54.f, 34.f}, {580.f, 88.f});
+    settings.sliderTouch = AddSlider(panel, "ButtonSensitivity", slider, 1.f, 6.f);
+    settings.sliderGyro = AddSlider(panel, "TiltSensitivity", slider, 0.5f, 3.f);
+}
+
+}  // namespace
+
+UIAnim& AddRideSettings(Parent parent) {
+    const PopupFrame popup = AddPopup(parent, "PopupSettings", "SETTINGS", {1040.f, 680.f});
+    auto& settings = popup.root.AddComponent<PopupSettings>();
+    AddSteering(popup.body, settings);
+
+    StackLayout& ways = AddRow(popup.body, "Ways", Band(Align::Bottom, 100.f, 100.f), 30.f);
+    AddButton(ways, "Options", Sized(455.f, 100.f), "SOUND & GRAPHICS", ButtonKind::Secondary, "tune")
+        .onClick.Subscribe(settings, [] { PopupOptions::Show(); });
+    settings.garage =
+        AddButton(ways, "ToGarage", Sized(455.f, 100.f), "GARAGE", ButtonKind::Primary, Theme::Icons::Garage);
+
+    StackLayout& privacy = AddRow(popup.body, "Privacy", Band(Align::Bottom, 88.f, -12.f), 30.f);
+    settings.openPrivacyPolicyButton =
+        AddButton(privacy, "Policy", Sized(455.f, 88.f), "PRIVACY POLICY", ButtonKind::Quiet);
+    settings.showPrivacyPolicyButton =
+        AddButton(privacy, "Consent", Sized(455.f, 88.f), "PRIVACY OPTIONS", ButtonKind::Quiet);
+
+    AddCloseButton(popup).onClick.Subscribe(settings, [anim = Ref(popup.anim)] { anim->Hide(); });
+    return popup.anim;
+}
+
+}  // namespace Content

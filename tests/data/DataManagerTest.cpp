@@ -1,0 +1,76 @@
+#include "data/currency/CurrencyManager.h"
+#include "engine/host/App.h"
+#include "engine/ui/Text.h"
+#include "support/SavedGame.h"
+
+namespace Testing {
+namespace {
+
+int SavedCash() {
+    return FileData::Load<GameData>(App::identifier)->userData->totalSoftCurrency();
+}
+
+TEST(DataManager, CountsPlaysAndWinsOnceEvenWithASecondHub) {
+    LoadSavedGame();
+    LoadSavedGame();
+    Spawn<GameStateManager>();
+    RunFrames();
+
+    GameStateManager::Ready();
+    GameStateManager::Play();
+    GameStateManager::Complete();
+    GameStateManager::Ready();
+    GameStateManager::Main();
+    EXPECT_EQ(DataManager::UserData->totalPlay(), 2);
+    EXPECT_EQ(DataManager::UserData->totalWin, 1);
+}
+
+TEST(DataManager, ComparesVersionsByTheirNumbers) {
+    LoadSavedGame();
+    App::version = "1.9.9";
+    ExpectError("is no version number");
+    for (const auto& [forced, expected] : {std::pair{"1.10.0", true}, {"1.9.9", false}, {"9", false}}) {
+        DataManager::GameConfig->forceVersion = forced;
+        EXPECT_EQ(DataManager::IsForceUpdate(), expected) << forced;
+    }
+    EXPECT_FALSE(DataManager::InReview());
+    DataManager::GameConfig->bundleVersion = DataManager::BundleVersion() - 1;
+    EXPECT_TRUE(DataManager::InReview());
+}
+
+TEST(DataManager, TheRewardForAnAdGrowsToFiveTimesItsBase) {
+    LoadSavedGame();
+    DataManager::GameConfig->setRewardByAd(100);
+    for (const auto& [ads, reward] : {std::pair{1, 104}, {10, 150}, {1000, 500}}) {
+        DataManager::UserData->setAdRewarded(ads);
+        EXPECT_EQ(DataManager::SoftCurrencyByReward(), reward);
+    }
+}
+
+TEST(CurrencyManager, PaysAtOnceAndTheLabelFollowsTheCoins) {
+    LoadSavedGame();
+    CurrencyManager::AddSoft(5);
+    EXPECT_EQ(CurrencyManager::TotalSoft(), 0) << "there is no manager yet";
+
+    Scenes::LoadNow(1, LoadMode::Additive);
+    RunFrames(2);
+    const auto wallet = Scenes::FindComponent<CurrencyManager>();
+    CurrencyManager::AddSoft(250);
+    EXPECT_EQ(SavedCash(), 250);
+    RunFor(3.f);
+    EXPECT_EQ(wallet->softLabel->text(), "250");
+
+    CurrencyManager::AddSoft(-400, {}, {}, false);
+    RunFor(1.f);
+    EXPECT_EQ(wallet->softLabel->text(), "0");
+    EXPECT_EQ(SavedCash(), 250);
+    CurrencyManager::AddHard(1);
+    EXPECT_EQ(SavedCash(), 0);
+
+    CurrencyManager::AddSoft(INT_MAX);
+    CurrencyManager::AddSoft(INT_MAX);
+    EXPECT_EQ(CurrencyManager::TotalSoft(), INT_MAX);
+}
+
+}  // namespace
+}  // namespace Testing
