@@ -5,6 +5,7 @@ namespace {
 
 constexpr float SampleSpacing = 1.f;  ///< metres
 constexpr int FewestSamplesInSpan = 8;
+constexpr size_t CoarseStride = 24;  ///< samples
 
 /// The direction in which the path passes `here`. It leans toward the longer side, so that a straight that ends in a
 /// tight corner stays straight.
@@ -68,6 +69,11 @@ Vec3 Spline::Up(float fraction) const {
 
 Spline::Nearest Spline::NearestTo(Vec3 point) const {
     Nearest best{Position(0.f), 0.f, Distance(Position(0.f), point)};
+    // Without a good first guess every sample on the way toward the point would be a new best.
+    for (size_t i = CoarseStride; i + 1 < samples.size(); i += CoarseStride)
+        if (SqrLength(samples[i] - point) < Square(best.distance))
+            best = {samples[i], distances[i] / length(), Distance(samples[i], point)};
+
     for (size_t i = 0; i + 1 < samples.size();) {
         const Vec3 candidate = ClosestPointOnSegment(samples[i], samples[i + 1], point);
         const float distance = Distance(candidate, point);
