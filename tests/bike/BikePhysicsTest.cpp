@@ -1,6 +1,7 @@
 #include "bike/physics/BikeSwitcher.h"
 #include "bike/physics/SkidmarkController.h"
 #include "bike/physics/UiButton_VLK.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "support/Yard.h"
@@ -136,7 +137,7 @@ TEST(BikePhysics, JumpsOnlyFromTheGroundAndFlipsOnlyInTheAir) {
     EXPECT_NEAR(Pitch(bike), 0.f, 1.f);
 }
 
-TEST(BikePhysics, EachUpshiftCutsTheDriveForAMoment) {
+TEST(BikePhysics, EachUpshiftCutsTheDriveAndDropsTheEngineNote) {
     BikePhysics& bike = SpawnBike();
     bike.bikeSettings.maxSpeed = 80.f;
     bike.AutoGearSpeeds();
@@ -148,9 +149,13 @@ TEST(BikePhysics, EachUpshiftCutsTheDriveForAMoment) {
     ASSERT_TRUE(RunUntil([&] { return bike.currentGear == 2; }));
     const float speed = bike.speedKmh;
     const int revs = bike.engineRPM;
+    const AudioSource& engine = *bike.bikeAudio.engineSound;
+    EXPECT_NEAR(engine.pitch, bike.bikeAudio.maxPitch, 0.1f);
+    EXPECT_TRUE(bike.bikeAudio.gearShiftSound->IsPlaying());
     RunFor(0.25f);
     EXPECT_NEAR(bike.speedKmh, speed, 0.6f);
     EXPECT_LT(bike.engineRPM, revs - 1500);
+    EXPECT_NEAR(engine.pitch, Lerp(bike.bikeAudio.minPitch, bike.bikeAudio.maxPitch, 32.f / 48.f), 0.02f);
     ASSERT_TRUE(RunUntil([&] { return bike.currentGear == 5; }, 20.f));
     EXPECT_THAT(shiftSpeeds, ElementsAre(32, 48, 64, 76));
 
