@@ -10,7 +10,6 @@ constexpr int East = 4;
 constexpr int South = -3;
 constexpr int North = 4;
 
-constexpr Plot Park{{-280.f, 0.f, 280.f}, {250.f, 250.f}};
 constexpr Plot Crescent{{420.f, 0.f, 280.f}, {250.f, 250.f}};
 constexpr Plot Downtown{{70.f, 0.f, 210.f}, {420.f, 420.f}};
 constexpr Plot OldTown{{-210.f, 0.f, -70.f}, {700.f, 420.f}};

@@ -84,7 +84,11 @@ inline constexpr Place SpeedTrap{{215.f, 0.f, 0.f}, 90.f};
 /// On the outer lane, in the middle of every street.
 std::vector<Place> SafePoints();
 
-/// The fenced yard with the ramps.
+/// All that the ring encloses.
+inline constexpr Plot TownGround{{0.f, 0.f, 70.f}, {1120.f, 980.f}};
+/// A winding street runs through it.
+inline constexpr Plot Park{{-280.f, 0.f, 280.f}, {250.f, 250.f}};
+/// The open yard with the ramps.
 inline constexpr Plot StuntYard{{418.f, 0.f, -142.f}, {250.f, 250.f}};
 
 // Flat, empty ground.

@@ -18,6 +18,7 @@ struct NavMeshSettings {
     float agentHeight = 2.f;    ///< metres of head room needed
     float maxClimb = 0.4f;      ///< metres; the highest step that still connects two surfaces
     float maxSlope = 45.f;      ///< degrees
+    float maxHeight = Infinity;  ///< world y above which nothing is walkable, so that a lid keeps the mesh off a place
     float cellSize = 0.75f;     ///< metres; halving it makes the bake four times slower
     float cellHeight = 0.1f;    ///< metres; the mesh floats up to this far above the ground
 };

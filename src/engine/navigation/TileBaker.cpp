@@ -80,7 +80,7 @@ void TileBaker::SortIntoBins(const std::vector<uint32_t>& indices) {
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         const Vec3 a = vertices[indices[i]], b = vertices[indices[i + 1]], c = vertices[indices[i + 2]];
         const Vec3 normal = glm::cross(b - a, c - a);
-        const bool walkable = std::abs(normal.y) > minNormalY * glm::length(normal);
+        const bool walkable = std::abs(normal.y) > minNormalY * glm::length(normal) && a.y <= settings.maxHeight;
         const Vec3 low = glm::min(a, glm::min(b, c)) - boundsMin - border;
         const Vec3 high = glm::max(a, glm::max(b, c)) - boundsMin + border;
         for (int row = tileAt(low.z, rows); row <= tileAt(high.z, rows); ++row) {

@@ -70,7 +70,9 @@ public:
     Blend blend = Blend::Opaque;
     bool doubleSided = false;
     bool hazy = true;   ///< off for a beacon that must show through the haze
-    int sortOrder = 0;  ///< among blended materials, lower is drawn first; marks on the ground are below 0
+    /// Among blended materials, lower is drawn first. Below 0 it is a mark on the ground, which shows over a surface
+    /// in the same plane, and over marks with a higher order.
+    int sortOrder = 0;
     Vec2 uvScale{1.f};
     Vec2 uvOffset;
 

@@ -34,6 +34,8 @@ uint32_t FeaturesOf(const Material& material) {
 
 void SetRasterState(const Material& material) {
     material.doubleSided ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
+    const auto lift = float(std::min(material.sortOrder, 0));
+    glPolygonOffset(std::max(lift, -2.f) * 0.5f, lift * 4.f);
     if (material.blend == Blend::Alpha)
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     if (material.blend == Blend::Additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
@@ -65,6 +67,7 @@ DrawStatistics ScenePass::Draw(DrawList& list, GLuint framebuffer, Color backdro
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
+    glEnable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     if (hasShadows) shadows.Draw(list, statistics);

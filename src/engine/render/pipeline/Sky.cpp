@@ -72,6 +72,7 @@ void Draw(const View& view, DrawStatistics& statistics) {
     shader.Set(Shader::Uniform::Clouds, Vec4{glm::fract(CloudDrift * Time::now()), threshold, 0.f});
     Noise().Upload().Bind(NoiseUnit);
     glDisable(GL_CULL_FACE);
+    glPolygonOffset(0.f, 0.f);
     dome->Upload().Draw();
     ++statistics.drawCalls;
     statistics.triangles += dome->Upload().triangleCount();

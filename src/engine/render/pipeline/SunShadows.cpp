@@ -38,7 +38,6 @@ void SunShadows::Draw(DrawList& list, DrawStatistics& statistics) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size, size);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 64.f);
     for (int i = 0; i < Cascades; ++i) {
         glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, maps, 0, i);
@@ -53,7 +52,6 @@ void SunShadows::Draw(DrawList& list, DrawStatistics& statistics) {
             call.Draw(shader, statistics);
         }
     }
-    glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 void SunShadows::Allocate(int newSize) {

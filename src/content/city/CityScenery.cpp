@@ -1,0 +1,41 @@
+#include "content/city/CityScenery.h"
+
+#include "content/city/districts/Districts.h"
+#include "content/city/scenery/Roads.h"
+
+namespace Content::City {
+namespace {
+
+constexpr Vec3 ParkingBay{2.f, 0.f, 4.8f};  ///< metres
+
+void BuildBlock(Scenery& scenery, const Streets::Block& block) {
+    switch (const District district = DistrictOf(block)) {
+        case District::Park: return BuildPark(scenery, block);
+        case District::Plaza: return BuildPlaza(scenery, block);
+        case District::Market: return BuildMarket(scenery, block);
+        case District::StuntYard: return BuildStuntYard(scenery, block);
+        case District::Showground: return BuildShowground(scenery, block);
+        case District::Outskirts: return BuildOutskirts(scenery, block);
+        default: return BuildStreetFronts(scenery, block, district);
+    }
+}
+
+Scenery BuildScenery() {
+    Scenery scenery;
+    BuildMeetingPoints(scenery);
+    BuildRamps(scenery);
+    for (const Streets::Block& block : Network().blocks()) BuildBlock(scenery, block);
+    BuildRoads(scenery);
+    for (const Place& bay : scenery.parkingBays) scenery.KeepOff({bay, ParkingBay});
+    scenery.Finish();
+    return scenery;
+}
+
+}  // namespace
+
+const Scenery& CityScenery() {
+    static const Scenery scenery = BuildScenery();
+    return scenery;
+}
+
+}  // namespace Content::City

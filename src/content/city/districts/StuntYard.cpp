@@ -1,0 +1,93 @@
+#include "content/city/districts/Districts.h"
+#include "content/city/scenery/Furniture.h"
+#include "content/city/scenery/Roads.h"
+
+namespace Content::City {
+namespace {
+
+constexpr int CurveSteps = 8;
+
+/// The ramp seen from its side: x along it and y up. It starts nearly level, so that a wheel meets no step.
+Outline ProfileOf(const Ramp& ramp) {
+    Outline profile;
+    for (int step = 0; step <= CurveSteps; ++step) {
+        const float t = float(step) / CurveSteps;
+        profile.emplace_back(ramp.length * t, ramp.height * t * (0.3f + 0.7f * t));
+    }
+    if (ramp.table == 0.f) return profile;
+    for (int step = CurveSteps; step >= 0; --step) profile.emplace_back(ramp.length * 2.f + ramp.table - profile[step].x, profile[step].y);
+    return profile;
+}
+
+void ShapeRamp(MeshBuilder& m, const Ramp& ramp) {
+    const auto scope = m.At(ramp.foot.position, {0.f, ramp.foot.yaw, 0.f});
+    const Outline profile = ProfileOf(ramp);
+    const float half = ramp.width * 0.5f;
+    const float chevronLength = ramp.length / 3.f;
+    for (size_t i = 1; i < profile.size(); ++i) {
+        const Vec2 a = profile[i - 1];
+        const Vec2 b = profile[i];
+        m.Tint(Colors::White).Quad({-half, a.y, a.x}, {-half, b.y, b.x}, {half, b.y, b.x}, {half, a.y, a.x},
+                                   Tiled(Surface::Chevrons, {1.f, (b.x - a.x) / chevronLength}, {0.f, a.x / chevronLength}));
+        m.Tint(i % 2 ? Palette::Navy : Palette::Navy.Shaded(1.3f)).Mirrored([&] { m.Quad({half, 0.f, a.x}, {half, a.y, a.x}, {half, b.y, b.x}, {half, 0.f, b.x}); });
+    }
+    const Vec2 end = profile.back();
+    if (end.y > 0.f) m.Quad({half, 0.f, end.x}, {half, end.y, end.x}, {-half, end.y, end.x}, {-half, 0.f, end.x}, Tiled(Surface::Corrugated));
+}
+
+void AddGrandstand(Scenery& scenery, const Place& front, float length) {
+    constexpr Color Seats[] = {Palette::Orange, Palette::White, Palette::Blue};
+    constexpr int Rows = 6;
+    MeshBuilder& m = scenery.Near(front.position, Tier::Mass);
+    const auto scope = m.At(front.position, {0.f, front.yaw, 0.f});
+    for (int row = 0; row < Rows; ++row) {
+        const float height = 1.f + float(row) * 0.9f;
+        m.Tint(Seats[row % 3]).Box({0.f, height * 0.5f, 0.6f + float(row) * 1.2f}, {length, height, 1.2f});
+    }
+    for (const float x : {-0.48f, 0.f, 0.48f}) m.Tint(Palette::Steel).Box({length * x, 5.f, 7.f}, {0.4f, 10.f, 0.4f});
+    m.Tint(Palette::White).Beam({0.f, 10.8f, -0.5f}, {0.f, 9.9f, 7.6f}, {length + 1.f, 0.3f});
+    scenery.AddSolid({front.ToWorld({0.f, 0.f, 3.6f}), front.yaw}, {length, 5.5f, 7.2f});
+}
+
+void PaintRing(Scenery& scenery, Vec3 centre, float radius, Color color) {
+    Points ring = Oval(centre, Vec2{radius}, 32);
+    ring.insert(ring.end(), {ring[0], ring[1]});
+    scenery.Band(Tier::Marking, ring, 1.f, Surface::Concrete, color);
+}
+
+}  // namespace
+
+void BuildRamps(Scenery& scenery) {
+    for (const Ramp& ramp : Ramps()) {
+        ShapeRamp(scenery.Near(ramp.foot.position, Tier::Mass), ramp);
+        ShapeRamp(scenery.slopes, ramp);
+        const float length = ProfileOf(ramp).back().x;
+        scenery.KeepOff({{ramp.foot.ToWorld({0.f, 0.f, length * 0.5f}), ramp.foot.yaw}, {ramp.width, 0.f, length}});
+        for (float z = -22.f; z < -2.f; z += 5.f)
+            scenery.Band(Tier::Marking, {ramp.foot.ToWorld({-2.f, 0.f, z}), ramp.foot.ToWorld({0.f, 0.f, z + 2.f}), ramp.foot.ToWorld({2.f, 0.f, z})},
+                         0.9f, Surface::Concrete, Palette::Yellow);
+    }
+}
+
+void BuildStuntYard(Scenery& scenery, const Streets::Block& block) {
+    LayOpenGround(scenery, block, Surface::Concrete, Color::Hex(0xB9B2A8));
+    const Vec3 low = StuntYard.min();
+    const Vec3 high = StuntYard.max();
+    for (const auto& [z, color] : {std::pair{-60.f, 0x5FA8B8}, {-100.f, 0x7C80B8}, {-140.f, 0xD99A6A}, {-175.f, 0x7FB08A}})
+        scenery.Cover(Tier::Patch, CornersOf({{StuntYard.centre.x, 0.f, z}, {228.f, 20.f}}), Surface::Concrete, Color::Hex(color));
+    PaintRing(scenery, {500.f, 0.f, -34.f}, 13.f, Palette::Orange);
+    PaintRing(scenery, {500.f, 0.f, -34.f}, 6.f, RoadPaint);
+
+    AddBillboard(scenery, Surface::StuntSign, {{345.f, 0.f, high.z - 2.f}}, 16.f, 6.f);
+    AddBillboard(scenery, Surface::StuntSign, {{low.x + 2.f, 0.f, -120.f}, 90.f}, 16.f, 6.f);
+    AddGrandstand(scenery, {{420.f, 0.f, high.z - 12.f}}, 60.f);
+    for (float z = high.z - 22.f; z > low.z; z -= 41.f) {
+        AddFixture(scenery, Fixture::Floodlight, {{high.x - 2.f, 0.f, z}});
+        AddFixture(scenery, Fixture::Floodlight, {{low.x + 2.f, 0.f, z - 10.f}, 180.f});
+    }
+    for (float x = low.x + 14.f; x < high.x - 8.f; x += 17.f) AddContainers(scenery, {{x, 0.f, low.z + 2.f}, 90.f}, scenery.random.Range(0, 3));
+    int poster = 0;
+    for (float z = -80.f; z > -180.f; z -= 41.f) AddBillboard(scenery, Nth(Surface::FirstPoster, poster++), {{high.x - 2.f, 0.f, z - 20.f}, 90.f}, 14.f, 4.f);
+}
+
+}  // namespace Content::City

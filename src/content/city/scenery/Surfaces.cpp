@@ -1,0 +1,41 @@
+#include "content/city/scenery/Surfaces.h"
+
+#include "content/city/scenery/Tile.h"
+#include "engine/render/Texture.h"
+
+namespace Content::City {
+namespace {
+
+constexpr int Coats = 3;
+
+Tile PaintSurface(Surface surface) {
+    if (surface < Surface::Shutters) return PaintGround(surface);
+    if (surface < Surface::Doors) return PaintUpperFloors(surface);
+    if (surface < Surface::FirstShop) return PaintGroundFloor(surface);
+    if (surface < Surface::GarageSign) return PaintShop(int(surface) - int(Surface::FirstShop));
+    return PaintSign(surface);
+}
+
+Bitmap PaintAllSurfaces() {
+    Bitmap all(Tile::Width, Tile::Height * int(Surface::Count));
+    for (int layer = 0; layer < int(Surface::Count); ++layer)
+        std::ranges::copy(PaintSurface(Surface(layer)).bitmap.pixels, &all.at(0, layer * Tile::Height));
+    return all;
+}
+
+}  // namespace
+
+const std::shared_ptr<Material>& CityMaterial(int coat) {
+    static const auto texture = Texture::Lazy(Tile::Width, Tile::Height * int(Surface::Count), PaintAllSurfaces,
+                                              {.repeat = true, .layers = int(Surface::Count)});
+    static std::array<std::shared_ptr<Material>, Coats> materials;
+    std::shared_ptr<Material>& material = materials.at(coat);
+    if (!material) {
+        material = Material::Matte({}, texture);
+        material->shading = Shading::Facade;
+        material->sortOrder = -coat;
+    }
+    return material;
+}
+
+}  // namespace Content::City
