@@ -36,7 +36,9 @@ void AddColliders(SceneObject& root) {
     const Points corners = CornersOf({Grounds.centre, Grounds.size + BoundaryThickness});
     for (size_t side = 0; side < corners.size(); ++side) {
         const Vec3 along = corners[(side + 1) % corners.size()] - corners[side];
-        AddBox(solids, "Boundary", {Place::Facing(corners[side] + along * 0.5f, along), {BoundaryThickness, BoundaryHeight, Length(along)}});
+        AddBox(
+            solids, "Boundary",
+            {Place::Facing(corners[side] + along * 0.5f, along), {BoundaryThickness, BoundaryHeight, Length(along)}});
     }
 }
 
@@ -60,12 +62,14 @@ SceneObject& BuildCity(Scene& scene) {
 
 Ref<NavSurface> CityGuideSurface(Scene& scene) {
     for (const Ref<SceneObject>& root : scene.roots())
-        if (root->name == RootName) return root->transform().Find(GuideSurfaceName)->object().GetComponent<NavSurface>();
+        if (root->name == RootName)
+            return root->transform().Find(GuideSurfaceName)->object().GetComponent<NavSurface>();
     return {};
 }
 
 const std::shared_ptr<NavMesh>& CityNavMesh() {
-    static const auto mesh = NavMesh::Bake(CityScenery().rideable.Data(), {.agentRadius = 1.25f, .maxHeight = 0.5f, .cellSize = 1.25f});
+    static const auto mesh =
+        NavMesh::Bake(CityScenery().rideable.Data(), {.agentRadius = 1.25f, .maxHeight = 0.5f, .cellSize = 1.25f});
     return mesh;
 }
 

@@ -11,7 +11,7 @@ inline constexpr int GuideAgentType = 0;
 /// The agent type of the surface that is always on, so that a bike can be put back on the street.
 inline constexpr int RescueAgentType = 2;
 
-/// Adds the root "City": light and sky, ground, buildings, street furniture, ramps and parked cars, with their
+/// Adds the root "City": light and sky, ground, buildings, street furniture and ramps, with their
 /// colliders and both navigation surfaces.
 SceneObject& BuildCity(Scene& scene);
 

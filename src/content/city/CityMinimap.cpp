@@ -52,7 +52,8 @@ void PaintStreets(Painter& painter, int lanesEachWay, Color color) {
         if (street.profile.lanesEachWay != lanesEachWay) continue;
         const int steps = street.centre.points().size() > 2 ? 16 : 1;
         const auto point = [&](int step) { return ToPixels(street.centre.Position(float(step) / float(steps))); };
-        for (int step = 0; step < steps; ++step) painter.Line(point(step), point(step + 1), street.profile.width * PixelsPerMetre, color);
+        for (int step = 0; step < steps; ++step)
+            painter.Line(point(step), point(step + 1), street.profile.width * PixelsPerMetre, color);
     }
 }
 
@@ -60,9 +61,12 @@ Bitmap PaintMap() {
     Painter painter(Pixels, Pixels, Green);
     PaintLand(painter);
     for (const Solid& solid : CityScenery().solids)
-        if (std::max(solid.size.x, solid.size.z) > SmallestShown) FillSolid(painter, {solid.place, solid.size - 1.f}, Building);
+        if (std::max(solid.size.x, solid.size.z) > SmallestShown)
+            FillSolid(painter, {solid.place, solid.size - 1.f}, Building);
     for (const Ramp& ramp : Ramps())
-        FillSolid(painter, {{Lerp(ramp.foot.position, ramp.lip(), 0.5f), ramp.foot.yaw}, {ramp.width, 0.f, ramp.length}}, Palette::Orange.Shaded(0.8f));
+        FillSolid(painter,
+                  {{Lerp(ramp.foot.position, ramp.lip(), 0.5f), ramp.foot.yaw}, {ramp.width, 0.f, ramp.length}},
+                  Palette::Orange.Shaded(0.8f));
     PaintStreets(painter, SideStreet.lanesEachWay, SideStreetColor);
     PaintStreets(painter, Avenue.lanesEachWay, AvenueColor);
     return std::move(painter.bitmap);

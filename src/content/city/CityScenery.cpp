@@ -6,8 +6,6 @@
 namespace Content::City {
 namespace {
 
-constexpr Vec3 ParkingBay{2.f, 0.f, 4.8f};  ///< metres
-
 void BuildBlock(Scenery& scenery, const Streets::Block& block) {
     switch (const District district = DistrictOf(block)) {
         case District::Park: return BuildPark(scenery, block);
@@ -26,7 +24,6 @@ Scenery BuildScenery() {
     BuildRamps(scenery);
     for (const Streets::Block& block : Network().blocks()) BuildBlock(scenery, block);
     BuildRoads(scenery);
-    for (const Place& bay : scenery.parkingBays) scenery.KeepOff({bay, ParkingBay});
     scenery.Finish();
     return scenery;
 }

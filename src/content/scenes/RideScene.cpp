@@ -1,6 +1,6 @@
 #include "bike/input/GameSettings.h"
 #include "bike/input/PlayerInputController.h"
-#include "content/city/CityLayout.h"
+#include "content/city/City.h"
 #include "content/effects/Effects.h"
 #include "content/scenes/MainCamera.h"
 #include "content/scenes/Scenes.h"
@@ -21,6 +21,7 @@ void BuildRideScene(Scene& scene) {
     BuildControls(scene);
     AddMainCamera(scene, City::PlayerSpot.ToWorld({0.f, 2.f, -5.f}), City::PlayerSpot.rotation());
     BuildSharedEffects(scene);
+    BuildCity(scene);
 }
 
 }  // namespace Content

@@ -14,13 +14,13 @@ namespace Engine {
 
 /// The size of whoever moves over a navigation mesh, and how finely the mesh is cut.
 struct NavMeshSettings {
-    float agentRadius = 0.75f;  ///< metres kept clear of every edge and wall
-    float agentHeight = 2.f;    ///< metres of head room needed
-    float maxClimb = 0.4f;      ///< metres; the highest step that still connects two surfaces
-    float maxSlope = 45.f;      ///< degrees
+    float agentRadius = 0.75f;   ///< metres kept clear of every edge and wall
+    float agentHeight = 2.f;     ///< metres of head room needed
+    float maxClimb = 0.4f;       ///< metres; the highest step that still connects two surfaces
+    float maxSlope = 45.f;       ///< degrees
     float maxHeight = Infinity;  ///< world y above which nothing is walkable, so that a lid keeps the mesh off a place
-    float cellSize = 0.75f;     ///< metres; halving it makes the bake four times slower
-    float cellHeight = 0.1f;    ///< metres; the mesh floats up to this far above the ground
+    float cellSize = 0.75f;      ///< metres; halving it makes the bake four times slower
+    float cellHeight = 0.1f;     ///< metres; the mesh floats up to this far above the ground
 };
 
 /// The walkable part of some triangles. It never changes once baked, so surfaces may share one.

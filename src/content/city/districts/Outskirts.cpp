@@ -13,7 +13,9 @@ constexpr int HillCellsBeyond = 12;   ///< further than the haze lets anybody se
 /// Where a line from inside the grounds meets their boundary.
 Vec3 ReachBoundary(Vec3 from, Vec3 direction) {
     const auto steps = [&](int axis) {
-        return std::abs(direction[axis]) < 1e-4f ? Infinity : ((direction[axis] > 0.f ? Grounds.max() : Grounds.min())[axis] - from[axis]) / direction[axis];
+        return std::abs(direction[axis]) < 1e-4f
+                   ? Infinity
+                   : ((direction[axis] > 0.f ? Grounds.max() : Grounds.min())[axis] - from[axis]) / direction[axis];
     };
     return from + direction * std::min(steps(0), steps(2));
 }
@@ -25,7 +27,9 @@ void LayVerge(Scenery& scenery, const Streets::Block& outside) {
         const size_t next = (i + 1) % edge.size();
         Points piece{outer(i), edge[i], edge[next], outer(next)};
         const Vec3 span = glm::abs(outer(next) - outer(i));
-        if (span.x > 0.1f && span.z > 0.1f) piece.push_back(std::ranges::min(CornersOf(Grounds), {}, [&](Vec3 corner) { return Distance(corner, edge[i]); }));
+        if (span.x > 0.1f && span.z > 0.1f)
+            piece.push_back(
+                std::ranges::min(CornersOf(Grounds), {}, [&](Vec3 corner) { return Distance(corner, edge[i]); }));
         scenery.Cover(Tier::Ground, piece, Surface::Grass, LawnColor);
         scenery.rideable.Polygon(piece);
     }
@@ -35,7 +39,8 @@ void LayVerge(Scenery& scenery, const Streets::Block& outside) {
 float HillHeight(Vec3 point) {
     const float beyond = Distance(point, glm::clamp(point, Grounds.min(), Grounds.max()));
     const float inland = InverseLerp(0.f, 260.f, point.z - Grounds.min().z);
-    const float lumps = ValueNoise(Vec2{point.x, point.z} / 190.f, {64, 64}) + 0.4f * ValueNoise(Vec2{point.x, point.z} / 70.f, {64, 64}, 2);
+    const float lumps = ValueNoise(Vec2{point.x, point.z} / 190.f, {64, 64}) +
+                        0.4f * ValueNoise(Vec2{point.x, point.z} / 70.f, {64, 64}, 2);
     return std::min(beyond * 0.3f, 105.f) * (0.3f + lumps) * inland;
 }
 
@@ -45,7 +50,8 @@ void AddHillCell(Scenery& scenery, const Plot& cell) {
     MeshBuilder& m = scenery.Near(cell.centre, Tier::Ground);
     for (const int half : {0, 2}) {
         const Vec3 a = corners[half], b = corners[half + 1], c = corners[(half + 2) % 4];
-        m.Tint(Lerp(LawnColor.Shaded(0.9f), Color::Hex(0x4F8A52), b.y / 90.f + scenery.random.Range(-0.15f, 0.2f))).Triangle(a, b, c);
+        m.Tint(Lerp(LawnColor.Shaded(0.9f), Color::Hex(0x4F8A52), b.y / 90.f + scenery.random.Range(-0.15f, 0.2f)))
+            .Triangle(a, b, c);
         if (!Grounds.Contains(cell.centre, 120.f)) continue;
         for (int i = 0; i < 2; ++i) {
             const Vec3 onEdge = Lerp(a, c, scenery.random.Value());
@@ -79,27 +85,35 @@ void FenceGrounds(Scenery& scenery) {
             const Vec3 b = Lerp(from, to, float(i + 1) / float(lengths));
             MeshBuilder& m = scenery.Near(a, Tier::Ground);
             if (!isShore) {
-                m.Tint(Color::Hex(0xCDBFA8)).Quad(a, a + Axis::Up * 2.6f, b + Axis::Up * 2.6f, b, Tiled(Surface::Tiles, {3.f, 0.5f}));
+                m.Tint(Color::Hex(0xCDBFA8))
+                    .Quad(a, a + Axis::Up * 2.6f, b + Axis::Up * 2.6f, b, Tiled(Surface::Tiles, {3.f, 0.5f}));
                 continue;
             }
             m.Tint(Palette::White).Beam(a + Axis::Up * 1.1f, b + Axis::Up * 1.1f, Vec2{0.12f});
             m.Tint(Palette::Concrete).Beam(a - Axis::Up, b - Axis::Up, {0.5f, 2.6f});
-            for (float share = 0.f; share < 1.f; share += 0.125f) scenery.Near(a, Tier::Detail).Tint(Palette::White).Box(Lerp(a, b, share) + Axis::Up * 0.7f, {0.12f, 0.8f, 0.12f});
+            for (float share = 0.f; share < 1.f; share += 0.125f)
+                scenery.Near(a, Tier::Detail)
+                    .Tint(Palette::White)
+                    .Box(Lerp(a, b, share) + Axis::Up * 0.7f, {0.12f, 0.8f, 0.12f});
         }
     }
 }
 
 void BuildAirstrip(Scenery& scenery) {
     scenery.Cover(Tier::Patch, CornersOf(Runway), Surface::Asphalt, AsphaltColor);
-    const auto paint = [&](float x, float z, Vec2 size) { scenery.Cover(Tier::Marking, CornersOf({{Runway.centre.x + x, 0.f, z}, size}), Surface::Asphalt, RoadPaint); };
+    const auto paint = [&](float x, float z, Vec2 size) {
+        scenery.Cover(Tier::Marking, CornersOf({{Runway.centre.x + x, 0.f, z}, size}), Surface::Asphalt, RoadPaint);
+    };
     for (float z = Runway.min().z + 20.f; z < Runway.max().z; z += 40.f) {
         const bool isThreshold = z < Runway.min().z + 30.f || z > Runway.max().z - 45.f;
         for (const float side : {-23.5f, 23.5f}) paint(side, z, {0.6f, 40.f});
-        for (float x = isThreshold ? -18.f : 0.f; x <= (isThreshold ? 18.f : 0.f); x += 4.f) paint(x, z, {isThreshold ? 2.f : 0.9f, 22.f});
+        for (float x = isThreshold ? -18.f : 0.f; x <= (isThreshold ? 18.f : 0.f); x += 4.f)
+            paint(x, z, {isThreshold ? 2.f : 0.9f, 22.f});
     }
     for (const float z : {-280.f, 0.f, 420.f})
         scenery.Cover(Tier::Patch, CornersOf({{603.f, 0.f, z}, {54.f, 20.f}}), Surface::Asphalt, AsphaltColor);
-    for (const float z : {-330.f, -280.f, 20.f, 70.f, 380.f}) BuildWarehouse(scenery, {{{Airstrip.max().x + 1.f, 0.f, z}, 90.f}, 34.f, 17.f});
+    for (const float z : {-330.f, -280.f, 20.f, 70.f, 380.f})
+        BuildWarehouse(scenery, {{{Airstrip.max().x + 1.f, 0.f, z}, 90.f}, 34.f, 17.f});
 }
 
 /// Along the west and north sides of the ring.

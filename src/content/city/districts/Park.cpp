@@ -18,10 +18,14 @@ void AddBigWheel(Scenery& scenery) {
     MeshBuilder& m = scenery.Near(WheelFoot, Tier::Mass);
     const auto scope = m.At(WheelFoot);
     for (int i = 0; i < Cabins; ++i) {
-        m.Tint(Palette::White).Beam(hub, rim(i), Vec2{0.35f}).Beam(Lerp(hub, rim(i), 0.7f), Lerp(hub, rim(i + 1), 0.7f), Vec2{0.35f});
+        m.Tint(Palette::White)
+            .Beam(hub, rim(i), Vec2{0.35f})
+            .Beam(Lerp(hub, rim(i), 0.7f), Lerp(hub, rim(i + 1), 0.7f), Vec2{0.35f});
         m.Tint(Palette::Red).Beam(rim(i), rim(i + 1), Vec2{0.8f});
         const auto hanging = m.At(rim(i) - Axis::Up * 3.6f);
-        m.Tint(CabinColors[i % 4]).Revolve({{0.f, 0.f}, {1.7f, 0.2f}, {1.9f, 1.3f}}, 6).Revolve({{2.1f, 2.3f}, {0.f, 3.4f}}, 6);
+        m.Tint(CabinColors[i % 4])
+            .Revolve({{0.f, 0.f}, {1.7f, 0.2f}, {1.9f, 1.3f}}, 6)
+            .Revolve({{2.1f, 2.3f}, {0.f, 3.4f}}, 6);
         m.Tint(Palette::Window).Revolve({{1.8f, 1.3f}, {1.8f, 2.4f}}, 6);
     }
     m.Tint(Palette::Yellow).Rod(hub - Axis::Forward * 3.f, hub + Axis::Forward * 3.f, 2.f);
@@ -52,8 +56,11 @@ void AddPath(Scenery& scenery, const Points& through) {
         const Place place = Place::Facing(path.Position(share), path.Tangent(share));
         line.push_back(place.position);
         const Vec3 verge = place.ToWorld({4.2f, 0.f, 0.f});
-        if (step % 2 == 1 && scenery.HasRoom(verge, 0.f)) AddFixture(scenery, step % 4 == 1 ? Fixture::Lantern : Fixture::Bench, {verge, place.yaw + 180.f});
-        if (step % 5 == 3) scenery.Cover(Tier::Marking, Oval(place.ToWorld({-7.f, 0.f, 0.f}), Vec2{2.6f}, 10), Surface::Tiles, scenery.random.Pick(Flowers));
+        if (step % 2 == 1 && scenery.HasRoom(verge, 0.f))
+            AddFixture(scenery, step % 4 == 1 ? Fixture::Lantern : Fixture::Bench, {verge, place.yaw + 180.f});
+        if (step % 5 == 3)
+            scenery.Cover(Tier::Marking, Oval(place.ToWorld({-7.f, 0.f, 0.f}), Vec2{2.6f}, 10), Surface::Tiles,
+                          scenery.random.Pick(Flowers));
         scenery.reserved.push_back({place, {2.f, 0.f, 6.f}});
     }
     scenery.Band(Tier::Patch, line, 6.f, Surface::Grass, Gravel);
@@ -69,10 +76,15 @@ void BuildPark(Scenery& scenery, const Streets::Block& block) {
         AddPath(scenery, {{-221.f, 0.f, 362.f}, {-190.f, 0.f, 348.f}, {-152.f, 0.f, 352.f}});
     } else {
         AddPond(scenery);
-        AddPath(scenery, {{-408.f, 0.f, 204.f}, {-375.f, 0.f, 191.f}, {-300.f, 0.f, 190.f}, {-240.f, 0.f, 182.f}, {-177.f, 0.f, 185.f}});
+        AddPath(scenery, {{-408.f, 0.f, 204.f},
+                          {-375.f, 0.f, 191.f},
+                          {-300.f, 0.f, 190.f},
+                          {-240.f, 0.f, 182.f},
+                          {-177.f, 0.f, 185.f}});
     }
     const Streets::Block land{.kerb = InnerEdge(block)};
-    constexpr Tree Kinds[] = {Tree::Round, Tree::Round, Tree::Round, Tree::Autumn, Tree::Blossom, Tree::Pine, Tree::Poplar};
+    constexpr Tree Kinds[] = {Tree::Round,   Tree::Round, Tree::Round, Tree::Autumn,
+                              Tree::Blossom, Tree::Pine,  Tree::Poplar};
     ScatterTrees(scenery, Park, 230, Kinds, [&](Vec3 point) { return land.Contains(point); });
 }
 

@@ -33,7 +33,9 @@ void AddClockTower(Scenery& scenery, Vec3 foot) {
     m.Around(Axis::Up, 4, [&] {
         m.Tint(Palette::Navy).Rod({0.f, 33.4f, -4.8f}, {0.f, 33.4f, -4.95f}, 3.4f, 14);
         m.Tint(Glowing(Palette::Cream.Shaded(0.9f))).Rod({0.f, 33.4f, -4.8f}, {0.f, 33.4f, -5.1f}, 2.9f, 14);
-        m.Tint(Palette::Ink).Beam({0.f, 33.4f, -5.2f}, {0.f, 35.9f, -5.2f}, Vec2{0.3f}).Beam({0.f, 33.4f, -5.2f}, {0.9f, 31.9f, -5.2f}, Vec2{0.35f});
+        m.Tint(Palette::Ink)
+            .Beam({0.f, 33.4f, -5.2f}, {0.f, 35.9f, -5.2f}, Vec2{0.3f})
+            .Beam({0.f, 33.4f, -5.2f}, {0.9f, 31.9f, -5.2f}, Vec2{0.35f});
     });
     const auto turned = m.At({0.f, 37.4f, 0.f}, {0.f, 45.f, 0.f});
     m.Flat().Tint(Color::Hex(0x5FAE9E)).Cone({}, Axis::Up * 12.f, 7.6f, 0.f, 4).Smooth();
@@ -44,21 +46,27 @@ void AddStall(Scenery& scenery, const Place& place) {
     constexpr Color Produce[] = {Palette::Red, Palette::Orange, Palette::Grass, Palette::Yellow};
     MeshBuilder& m = scenery.Near(place.position, Tier::Furniture);
     const auto scope = m.At(place.position, {0.f, place.yaw, 0.f});
-    const UvRect cloth = Tiled(Surface::Awnings, {0.82f, 0.f}, {0.f, (float(scenery.random.Range(0, AwningKinds)) + 0.5f) / AwningKinds});
+    const UvRect cloth = Tiled(Surface::Awnings, {0.82f, 0.f},
+                               {0.f, (float(scenery.random.Range(0, AwningKinds)) + 0.5f) / AwningKinds});
     m.Tint(Palette::Wood).Box({0.f, 0.45f, 0.f}, {4.f, 0.9f, 2.f});
-    for (const float x : {-1.3f, 0.f, 1.3f}) m.Tint(scenery.random.Pick(Produce)).Box({x, 1.f, 0.f}, {1.1f, 0.25f, 1.6f});
+    for (const float x : {-1.3f, 0.f, 1.3f})
+        m.Tint(scenery.random.Pick(Produce)).Box({x, 1.f, 0.f}, {1.1f, 0.25f, 1.6f});
     m.Around(Axis::Up, 2, [&] {
         const Points roof{{-2.4f, 2.4f, -1.8f}, {-2.4f, 3.4f, 0.f}, {2.4f, 3.4f, 0.f}, {2.4f, 2.4f, -1.8f}};
-        m.Tint(Palette::White).Quad(roof[0], roof[1], roof[2], roof[3], cloth).Quad(roof[1], roof[0], roof[3], roof[2], cloth);
+        m.Tint(Palette::White)
+            .Quad(roof[0], roof[1], roof[2], roof[3], cloth)
+            .Quad(roof[1], roof[0], roof[3], roof[2], cloth);
         m.Box({2.f, 1.7f, 0.f}, {0.1f, 3.4f, 0.1f});
     });
     scenery.AddSolid(place, {4.f, 1.1f, 2.f});
 }
 
 /// Builds only along the sides of a block whose middles pass `wanted`.
-void BuildSides(Scenery& scenery, const Streets::Block& block, District district, const std::function<bool(Vec3)>& wanted) {
+void BuildSides(Scenery& scenery, const Streets::Block& block, District district,
+                const std::function<bool(Vec3)>& wanted) {
     Streets::Block part = block;
-    std::erase_if(part.sides, [&](Streets::Way way) { return !wanted(Network().streets()[way.street].centre.Position(0.5f)); });
+    std::erase_if(part.sides,
+                  [&](Streets::Way way) { return !wanted(Network().streets()[way.street].centre.Position(0.5f)); });
     BuildStreetFronts(scenery, part, district);
 }
 
@@ -77,7 +85,8 @@ void BuildPlaza(Scenery& scenery, const Streets::Block& block) {
         AddFixture(scenery, Fixture::Bench, {spoke.ToWorld({6.f, 0.f, 23.f}), yaw - 75.f});
     }
     for (float z = 26.f; z < 84.f; z += 9.f)
-        for (const float x : {110.f, 118.f}) AddFixture(scenery, Fixture::Parasol, {{x, 0.f, z}}, x > 115.f ? Palette::Orange : Palette::White);
+        for (const float x : {110.f, 118.f})
+            AddFixture(scenery, Fixture::Parasol, {{x, 0.f, z}}, x > 115.f ? Palette::Orange : Palette::White);
 }
 
 void BuildMarket(Scenery& scenery, const Streets::Block& block) {
@@ -105,16 +114,16 @@ void BuildShowground(Scenery& scenery, const Streets::Block& block) {
     for (float x = low.x + 20.f; x < high.x; x += 65.f, ++poster) {
         AddFixture(scenery, Fixture::Floodlight, {{x, 0.f, low.z - 5.f}, 90.f});
         AddBillboard(scenery, Nth(Surface::FirstPoster, poster % PosterKinds), {{x, 0.f, high.z + 5.f}}, 13.f, 4.5f);
-        for (const float along : {16.f, 19.f, 28.f})
-            if (x + along < high.x) scenery.parkingBays.push_back({{x + along, 0.f, high.z + 4.f}});
     }
 }
 
 void BuildMeetingPoints(Scenery& scenery) {
     constexpr float GarageWidth = 25.2f;
-    BuildGarage(scenery, {{GaragePoint.ToWorld({0.f, 0.f, -PlaceClearance}), GaragePoint.yaw + 180.f}, GarageWidth, 16.8f});
+    BuildGarage(scenery,
+                {{GaragePoint.ToWorld({0.f, 0.f, -PlaceClearance}), GaragePoint.yaw + 180.f}, GarageWidth, 16.8f});
     // The forecourt: neighbours are kept from building in front of the doors.
-    scenery.reserved.push_back({{GaragePoint.position, GaragePoint.yaw}, {GarageWidth + 4.f, 0.f, PlaceClearance * 2.f}});
+    scenery.reserved.push_back(
+        {{GaragePoint.position, GaragePoint.yaw}, {GarageWidth + 4.f, 0.f, PlaceClearance * 2.f}});
     scenery.reserved.push_back({JumpCrashPoint, {PlaceClearance * 2.6f, 0.f, PlaceClearance * 2.f}});
     for (const Solid& court : scenery.reserved) {
         scenery.Cover(Tier::Patch, court.Footprint(), Surface::Concrete, Palette::Concrete.Shaded(1.1f));

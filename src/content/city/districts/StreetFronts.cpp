@@ -29,7 +29,8 @@ Zoning ZoningOf(District district) {
 /// Divides the edge of a block into lots that overlap neither each other nor anything that stands there already.
 class Surveyor {
 public:
-    Surveyor(Scenery& city, const Streets::Block& block, const Zoning& rules) : scenery(city), zoning(rules), land{.kerb = InnerEdge(block)} {}
+    Surveyor(Scenery& city, const Streets::Block& block, const Zoning& rules)
+        : scenery(city), zoning(rules), land{.kerb = InnerEdge(block)} {}
 
     void BuildAlong(Streets::Way way) {
         const Streets::Street& street = Network().streets()[way.street];
@@ -40,7 +41,8 @@ public:
             // Looking a little further than the wanted width leaves no sliver at the end of a row.
             const float wanted = scenery.random.Range(zoning.narrowest, zoning.widest);
             float room = 0.f;
-            while (room < wanted + smallest && Fits(LotAt(way, along, std::max(room + 1.f, smallest)))) room = std::max(room + 1.f, smallest);
+            while (room < wanted + smallest && Fits(LotAt(way, along, std::max(room + 1.f, smallest))))
+                room = std::max(room + 1.f, smallest);
             if (room == 0.f) {
                 along += 1.f;
                 continue;
@@ -60,7 +62,10 @@ private:
     Lot LotAt(Streets::Way way, float along, float width) const {
         const Streets::Street& street = Network().streets()[way.street];
         const float offset = street.profile.width * 0.5f + PavementWidth;
-        const auto frontAt = [&](float distance) { return way.reversed ? street.PointAt(street.length() - distance, -offset) : street.PointAt(distance, offset); };
+        const auto frontAt = [&](float distance) {
+            return way.reversed ? street.PointAt(street.length() - distance, -offset)
+                                : street.PointAt(distance, offset);
+        };
         const Vec3 from = frontAt(along);
         const Vec3 to = frontAt(along + width);
         return {Place::Facing(Lerp(from, to, 0.5f), Streets::RightOf(to - from)), Distance(from, to), zoning.depth};
@@ -69,8 +74,9 @@ private:
     bool Fits(const Lot& lot) const {
         const float half = lot.width * 0.5f - Tolerance;
         // On the inside of a bend the backs of neighbours run into each other, which nobody sees.
-        for (const Vec2& point : {Vec2{-half, Tolerance}, Vec2{half, Tolerance}, Vec2{0.f, lot.depth * 0.5f},
-                                  Vec2{-half * 0.75f, lot.depth - Tolerance}, Vec2{half * 0.75f, lot.depth - Tolerance}}) {
+        for (const Vec2& point :
+             {Vec2{-half, Tolerance}, Vec2{half, Tolerance}, Vec2{0.f, lot.depth * 0.5f},
+              Vec2{-half * 0.75f, lot.depth - Tolerance}, Vec2{half * 0.75f, lot.depth - Tolerance}}) {
             const Vec3 world = lot.front.ToWorld({point.x, 0.f, point.y});
             if (!land.Contains(world) || !scenery.HasRoom(world, 0.f)) return false;
         }
@@ -90,12 +96,13 @@ void BuildStreetFronts(Scenery& scenery, const Streets::Block& block, District d
     if (district == District::Plaza || district == District::Market) return;
 
     const Streets::Block land{.kerb = InnerEdge(block)};
-    if (district == District::Towers || district == District::Warehouses) return scenery.Cover(Tier::Ground, land.kerb, Surface::Concrete, Palette::Concrete);
+    if (district == District::Towers || district == District::Warehouses)
+        return scenery.Cover(Tier::Ground, land.kerb, Surface::Concrete, Palette::Concrete);
     scenery.Cover(Tier::Ground, land.kerb, Surface::Grass, LawnColor);
     Bounds extent;
     for (const Vec3& point : land.kerb) extent.Add(point);
-    ScatterTrees(scenery, {extent.center(), {extent.size().x, extent.size().z}}, 10, std::array{Tree::Poplar, Tree::Round},
-                 [&](Vec3 point) { return land.Contains(point); });
+    ScatterTrees(scenery, {extent.center(), {extent.size().x, extent.size().z}}, 10,
+                 std::array{Tree::Poplar, Tree::Round}, [&](Vec3 point) { return land.Contains(point); });
 }
 
 void LayOpenGround(Scenery& scenery, const Streets::Block& block, Surface surface, Color color) {

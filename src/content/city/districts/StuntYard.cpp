@@ -6,6 +6,7 @@ namespace Content::City {
 namespace {
 
 constexpr int CurveSteps = 8;
+constexpr float ClearRun = 45.f;  ///< metres kept free before and behind a ramp
 
 /// The ramp seen from its side: x along it and y up. It starts nearly level, so that a wheel meets no step.
 Outline ProfileOf(const Ramp& ramp) {
@@ -15,7 +16,8 @@ Outline ProfileOf(const Ramp& ramp) {
         profile.emplace_back(ramp.length * t, ramp.height * t * (0.3f + 0.7f * t));
     }
     if (ramp.table == 0.f) return profile;
-    for (int step = CurveSteps; step >= 0; --step) profile.emplace_back(ramp.length * 2.f + ramp.table - profile[step].x, profile[step].y);
+    for (int step = CurveSteps; step >= 0; --step)
+        profile.emplace_back(ramp.length * 2.f + ramp.table - profile[step].x, profile[step].y);
     return profile;
 }
 
@@ -27,12 +29,17 @@ void ShapeRamp(MeshBuilder& m, const Ramp& ramp) {
     for (size_t i = 1; i < profile.size(); ++i) {
         const Vec2 a = profile[i - 1];
         const Vec2 b = profile[i];
-        m.Tint(Colors::White).Quad({-half, a.y, a.x}, {-half, b.y, b.x}, {half, b.y, b.x}, {half, a.y, a.x},
-                                   Tiled(Surface::Chevrons, {1.f, (b.x - a.x) / chevronLength}, {0.f, a.x / chevronLength}));
-        m.Tint(i % 2 ? Palette::Navy : Palette::Navy.Shaded(1.3f)).Mirrored([&] { m.Quad({half, 0.f, a.x}, {half, a.y, a.x}, {half, b.y, b.x}, {half, 0.f, b.x}); });
+        m.Tint(Colors::White)
+            .Quad({-half, a.y, a.x}, {-half, b.y, b.x}, {half, b.y, b.x}, {half, a.y, a.x},
+                  Tiled(Surface::Chevrons, {1.f, (b.x - a.x) / chevronLength}, {0.f, a.x / chevronLength}));
+        m.Tint(i % 2 ? Palette::Navy : Palette::Navy.Shaded(1.3f)).Mirrored([&] {
+            m.Quad({half, 0.f, a.x}, {half, a.y, a.x}, {half, b.y, b.x}, {half, 0.f, b.x});
+        });
     }
     const Vec2 end = profile.back();
-    if (end.y > 0.f) m.Quad({half, 0.f, end.x}, {half, end.y, end.x}, {-half, end.y, end.x}, {-half, 0.f, end.x}, Tiled(Surface::Corrugated));
+    if (end.y > 0.f)
+        m.Quad({half, 0.f, end.x}, {half, end.y, end.x}, {-half, end.y, end.x}, {-half, 0.f, end.x},
+               Tiled(Surface::Corrugated));
 }
 
 void AddGrandstand(Scenery& scenery, const Place& front, float length) {
@@ -63,8 +70,12 @@ void BuildRamps(Scenery& scenery) {
         ShapeRamp(scenery.slopes, ramp);
         const float length = ProfileOf(ramp).back().x;
         scenery.KeepOff({{ramp.foot.ToWorld({0.f, 0.f, length * 0.5f}), ramp.foot.yaw}, {ramp.width, 0.f, length}});
+        scenery.reserved.push_back(
+            {{Flat(ramp.lip()), ramp.foot.yaw}, {ramp.width, 0.f, (ramp.length + ClearRun) * 2.f}});
         for (float z = -22.f; z < -2.f; z += 5.f)
-            scenery.Band(Tier::Marking, {ramp.foot.ToWorld({-2.f, 0.f, z}), ramp.foot.ToWorld({0.f, 0.f, z + 2.f}), ramp.foot.ToWorld({2.f, 0.f, z})},
+            scenery.Band(Tier::Marking,
+                         {ramp.foot.ToWorld({-2.f, 0.f, z}), ramp.foot.ToWorld({0.f, 0.f, z + 2.f}),
+                          ramp.foot.ToWorld({2.f, 0.f, z})},
                          0.9f, Surface::Concrete, Palette::Yellow);
     }
 }
@@ -73,8 +84,10 @@ void BuildStuntYard(Scenery& scenery, const Streets::Block& block) {
     LayOpenGround(scenery, block, Surface::Concrete, Color::Hex(0xB9B2A8));
     const Vec3 low = StuntYard.min();
     const Vec3 high = StuntYard.max();
-    for (const auto& [z, color] : {std::pair{-60.f, 0x5FA8B8}, {-100.f, 0x7C80B8}, {-140.f, 0xD99A6A}, {-175.f, 0x7FB08A}})
-        scenery.Cover(Tier::Patch, CornersOf({{StuntYard.centre.x, 0.f, z}, {228.f, 20.f}}), Surface::Concrete, Color::Hex(color));
+    for (const auto& [z, color] :
+         {std::pair{-60.f, 0x5FA8B8}, {-100.f, 0x7C80B8}, {-140.f, 0xD99A6A}, {-175.f, 0x7FB08A}})
+        scenery.Cover(Tier::Patch, CornersOf({{StuntYard.centre.x, 0.f, z}, {228.f, 20.f}}), Surface::Concrete,
+                      Color::Hex(color));
     PaintRing(scenery, {500.f, 0.f, -34.f}, 13.f, Palette::Orange);
     PaintRing(scenery, {500.f, 0.f, -34.f}, 6.f, RoadPaint);
 
@@ -85,9 +98,11 @@ void BuildStuntYard(Scenery& scenery, const Streets::Block& block) {
         AddFixture(scenery, Fixture::Floodlight, {{high.x - 2.f, 0.f, z}});
         AddFixture(scenery, Fixture::Floodlight, {{low.x + 2.f, 0.f, z - 10.f}, 180.f});
     }
-    for (float x = low.x + 14.f; x < high.x - 8.f; x += 17.f) AddContainers(scenery, {{x, 0.f, low.z + 2.f}, 90.f}, scenery.random.Range(0, 3));
+    for (float x = low.x + 14.f; x < high.x - 8.f; x += 17.f)
+        AddContainers(scenery, {{x, 0.f, low.z + 2.f}, 90.f}, scenery.random.Range(0, 3));
     int poster = 0;
-    for (float z = -80.f; z > -180.f; z -= 41.f) AddBillboard(scenery, Nth(Surface::FirstPoster, poster++), {{high.x - 2.f, 0.f, z - 20.f}, 90.f}, 14.f, 4.f);
+    for (float z = -80.f; z > -180.f; z -= 41.f)
+        AddBillboard(scenery, Nth(Surface::FirstPoster, poster++), {{high.x - 2.f, 0.f, z - 20.f}, 90.f}, 14.f, 4.f);
 }
 
 }  // namespace Content::City

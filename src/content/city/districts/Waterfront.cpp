@@ -17,7 +17,8 @@ void LaySea(Scenery& scenery) {
     constexpr float Cell = 210.f;
     for (float x = -1680.f; x < 1680.f; x += Cell)
         for (float z = Shore; z > Shore - 1000.f; z -= Cell)
-            scenery.Cover(Tier::Ground, CornersOf({{x + Cell * 0.5f, SeaLevel, z - Cell * 0.5f}, Vec2{Cell}}), Surface::Water, Colors::White);
+            scenery.Cover(Tier::Ground, CornersOf({{x + Cell * 0.5f, SeaLevel, z - Cell * 0.5f}, Vec2{Cell}}),
+                          Surface::Water, Colors::White);
 }
 
 /// A gantry over the edge of the quay, with its boom out over the water.
@@ -42,7 +43,8 @@ void AddCrane(Scenery& scenery, float x, Color color) {
 }
 
 void AddShip(Scenery& scenery, Vec3 middle) {
-    const Outline deck{{-85.f, -9.f}, {-85.f, 9.f}, {-72.f, 13.f}, {55.f, 13.f}, {76.f, 8.f}, {90.f, 0.f}, {76.f, -8.f}, {55.f, -13.f}, {-72.f, -13.f}};
+    const Outline deck{{-85.f, -9.f}, {-85.f, 9.f}, {-72.f, 13.f}, {55.f, 13.f},  {76.f, 8.f},
+                       {90.f, 0.f},   {76.f, -8.f}, {55.f, -13.f}, {-72.f, -13.f}};
     {
         MeshBuilder& m = scenery.Near(middle, Tier::Mass);
         const auto scope = m.At(middle);
@@ -50,16 +52,21 @@ void AddShip(Scenery& scenery, Vec3 middle) {
         const Outline house = Rectangle({-64.f, 0.f}, {13.f, 21.f});
         AddWalls(m.Tint(Palette::White), house, 7.f, 23.5f, Surface::Ribbon, {13.f, 6.6f});
         AddFlatRoof(m, house, 23.5f);
-        m.Tint(Palette::Orange).Rod({-76.f, 7.f, 0.f}, {-77.f, 27.f, 0.f}, 3.f).Tint(Palette::White).Rod({78.f, 7.f, 0.f}, {78.f, 20.f, 0.f}, 0.4f, 4);
+        m.Tint(Palette::Orange)
+            .Rod({-76.f, 7.f, 0.f}, {-77.f, 27.f, 0.f}, 3.f)
+            .Tint(Palette::White)
+            .Rod({78.f, 7.f, 0.f}, {78.f, 20.f, 0.f}, 0.4f, 4);
     }
     for (float x = -46.f; x < 60.f; x += 13.f)
-        for (const float z : {-8.f, 0.f, 5.4f, 8.1f}) AddContainers(scenery, {middle + Vec3{x, 7.f, z}, 90.f}, scenery.random.Range(1, 4));
+        for (const float z : {-8.f, 0.f, 5.4f, 8.1f})
+            AddContainers(scenery, {middle + Vec3{x, 7.f, z}, 90.f}, scenery.random.Range(1, 4));
 }
 
 void BuildQuay(Scenery& scenery) {
     scenery.Cover(Tier::Patch, CornersOf(Quay), Surface::Concrete, Color::Hex(0xBDB8B0));
     for (const float z : {Shore + 4.f, Shore + 22.f})
-        scenery.Band(Tier::Marking, {{Quay.min().x, 0.f, z}, {Quay.max().x, 0.f, z}}, 0.5f, Surface::Concrete, Palette::Yellow);
+        scenery.Band(Tier::Marking, {{Quay.min().x, 0.f, z}, {Quay.max().x, 0.f, z}}, 0.5f, Surface::Concrete,
+                     Palette::Yellow);
     AddCrane(scenery, 110.f, Palette::Red);
     AddCrane(scenery, 175.f, Palette::Red);
     AddCrane(scenery, 330.f, Palette::Blue);
@@ -67,11 +74,13 @@ void BuildQuay(Scenery& scenery) {
     for (float x = 0.f; x < Quay.max().x - 10.f; x += 14.f) {
         for (const float z : {-448.f, -451.f, -468.f, -471.f, -486.f, -489.f}) {
             const Vec3 point{x, 0.f, z};
-            if (scenery.HasRoom(point + Axis::Right * 6.f, 0.5f) && scenery.HasRoom(point - Axis::Right * 6.f, 0.5f) && int(x) % 56 != 42)
+            if (scenery.HasRoom(point + Axis::Right * 6.f, 0.5f) && scenery.HasRoom(point - Axis::Right * 6.f, 0.5f) &&
+                int(x) % 56 != 42)
                 AddContainers(scenery, {point, 90.f}, scenery.random.Range(0, 4));
         }
     }
-    for (float x = 20.f; x < Quay.max().x; x += 90.f) AddFixture(scenery, Fixture::Floodlight, {{x, 0.f, Shore + 26.f}, 90.f});
+    for (float x = 20.f; x < Quay.max().x; x += 90.f)
+        AddFixture(scenery, Fixture::Floodlight, {{x, 0.f, Shore + 26.f}, 90.f});
 }
 
 void AddLighthouse(Scenery& scenery, Vec3 foot) {
@@ -82,24 +91,32 @@ void AddLighthouse(Scenery& scenery, Vec3 foot) {
         const auto ring = [](int i) { return Vec2{4.4f - float(i) * 0.35f, 4.f + float(i) * 5.f}; };
         m.Tint(band % 2 ? Palette::Red : Palette::White).Revolve({ring(band), ring(band + 1)}, 10);
     }
-    m.Tint(Palette::Charcoal).Rod({0.f, 29.f, 0.f}, {0.f, 29.8f, 0.f}, 3.8f).Tint(Glowing(Palette::WarmLight)).Rod({0.f, 29.8f, 0.f}, {0.f, 32.6f, 0.f}, 2.f);
+    m.Tint(Palette::Charcoal)
+        .Rod({0.f, 29.f, 0.f}, {0.f, 29.8f, 0.f}, 3.8f)
+        .Tint(Glowing(Palette::WarmLight))
+        .Rod({0.f, 29.8f, 0.f}, {0.f, 32.6f, 0.f}, 2.f);
     m.Tint(Palette::Red).Cone({0.f, 32.6f, 0.f}, {0.f, 35.5f, 0.f}, 2.8f, 0.f);
 }
 
 void AddSailingBoat(Scenery& scenery, const Place& place) {
     MeshBuilder& m = scenery.Near(place.position, Tier::Mass);
     const auto scope = m.At(place.position, {0.f, place.yaw, 5.f});
-    m.Tint(scenery.random.Pick(Liveries)).Prism({{-1.4f, -4.5f}, {-1.7f, 1.f}, {0.f, 5.5f}, {1.7f, 1.f}, {1.4f, -4.5f}}, -0.5f, 1.f);
+    m.Tint(scenery.random.Pick(Liveries))
+        .Prism({{-1.4f, -4.5f}, {-1.7f, 1.f}, {0.f, 5.5f}, {1.7f, 1.f}, {1.4f, -4.5f}}, -0.5f, 1.f);
     m.Tint(Palette::White).Mirrored([&] {
-        m.Triangle({0.f, 2.f, -4.2f}, {0.f, 13.f, 0.6f}, {0.f, 2.f, 0.6f}).Triangle({0.f, 1.6f, 1.f}, {0.f, 11.f, 1.f}, {0.f, 1.3f, 5.3f});
+        m.Triangle({0.f, 2.f, -4.2f}, {0.f, 13.f, 0.6f}, {0.f, 2.f, 0.6f})
+            .Triangle({0.f, 1.6f, 1.f}, {0.f, 11.f, 1.f}, {0.f, 1.3f, 5.3f});
     });
 }
 
 void AddBeachHut(Scenery& scenery, Vec3 foot) {
     MeshBuilder& m = scenery.Near(foot, Tier::Furniture);
     const auto scope = m.At(foot);
-    m.Tint(scenery.random.Pick(Liveries)).Extrude({{-1.6f, 0.f}, {-1.6f, 2.5f}, {0.f, 3.6f}, {1.6f, 2.5f}, {1.6f, 0.f}}, 3.f);
-    m.Tint(Palette::White).Box({0.f, 1.05f, 0.f}, {1.1f, 2.1f, 3.1f}).Mirrored([&] { m.Beam({0.f, 3.7f, 0.f}, {1.9f, 2.4f, 0.f}, {3.5f, 0.12f}); });
+    m.Tint(scenery.random.Pick(Liveries))
+        .Extrude({{-1.6f, 0.f}, {-1.6f, 2.5f}, {0.f, 3.6f}, {1.6f, 2.5f}, {1.6f, 0.f}}, 3.f);
+    m.Tint(Palette::White).Box({0.f, 1.05f, 0.f}, {1.1f, 2.1f, 3.1f}).Mirrored([&] {
+        m.Beam({0.f, 3.7f, 0.f}, {1.9f, 2.4f, 0.f}, {3.5f, 0.12f});
+    });
     scenery.AddSolid({foot}, {3.2f, 3.f, 3.f});
 }
 
@@ -113,7 +130,8 @@ void BuildBeach(Scenery& scenery) {
         for (int i = 0; i < 2; ++i) {
             const Vec3 point{x + random.Range(0.f, 22.f), 0.f, Shore + random.Range(6.f, 36.f)};
             AddFixture(scenery, Fixture::Parasol, {point}, random.Pick(Liveries));
-            scenery.Cover(Tier::Marking, CornersOf({point + Axis::Right * 2.f, {1.f, 2.2f}}), Surface::Plain, random.Pick(Liveries));
+            scenery.Cover(Tier::Marking, CornersOf({point + Axis::Right * 2.f, {1.f, 2.2f}}), Surface::Plain,
+                          random.Pick(Liveries));
         }
     }
     for (const float first : {-330.f, -150.f})
@@ -126,27 +144,27 @@ void BuildBeach(Scenery& scenery) {
 }  // namespace
 
 void AddContainers(Scenery& scenery, const Place& place, int count) {
-    MeshBuilder& m = scenery.Near(place.position, Tier::Mass);
-    // Made apart from the builder, which may be inside the transform of whatever carries them.
     MeshBuilder stack;
     const Vec2 size{ContainerSize.x, ContainerSize.z};
     for (int i = 0; i < count; ++i) {
         const float bottom = float(i) * ContainerSize.y;
-        AddWalls(stack.Tint(scenery.random.Pick(Liveries)), Rectangle({}, size), bottom, bottom + ContainerSize.y, Surface::Corrugated, {12.f, ContainerSize.y});
+        AddWalls(stack.Tint(scenery.random.Pick(Liveries)), Rectangle({}, size), bottom, bottom + ContainerSize.y,
+                 Surface::Corrugated, {12.f, ContainerSize.y});
     }
     if (count == 0) return;
     const float top = float(count) * ContainerSize.y;
     stack.Floor(Axis::Up * top, size);
     if (place.position.y > 0.f) stack.Polygon(CornersOf({{}, size}), Axis::Down);
-    m.Data().Append(stack.Data(), Compose(place.position, place.rotation()));
-    if (Grounds.Contains(place.position)) scenery.AddSolid(place, {size.x, top, size.y});
+    scenery.Put(Tier::Mass, Mesh::Create(std::move(stack.Data())), place);
+    if (place.position.y == 0.f) scenery.AddSolid(place, {size.x, top, size.y});
 }
 
 void BuildWaterfront(Scenery& scenery) {
     LaySea(scenery);
     BuildQuay(scenery);
     BuildBeach(scenery);
-    for (const Plot& plot : {Quay, Promenade, Beach}) scenery.reserved.push_back({{plot.centre}, {plot.size.x, 0.f, plot.size.y}});
+    for (const Plot& plot : {Quay, Promenade, Beach})
+        scenery.reserved.push_back({{plot.centre}, {plot.size.x, 0.f, plot.size.y}});
 }
 
 }  // namespace Content::City

@@ -5,17 +5,19 @@
 namespace Content::City {
 namespace {
 
-constexpr float FloorHeight = 3.3f;                    ///< metres
-constexpr Vec2 UpperTile{13.f, FloorHeight * 2.f};     ///< metres
-constexpr float CorniceHeight = 0.6f;                  ///< metres
-constexpr Vec3 TallestPoint{60.f, 0.f, 230.f};         ///< towers rise toward it
+constexpr float FloorHeight = 3.3f;                 ///< metres
+constexpr Vec2 UpperTile{13.f, FloorHeight * 2.f};  ///< metres
+constexpr float CorniceHeight = 0.6f;               ///< metres
+constexpr Vec3 TallestPoint{60.f, 0.f, 230.f};      ///< towers rise toward it
 constexpr Color Roofing = Color::Hex(0x8C8C92);
 
 constexpr Color Pastels[] = {Color::Hex(0xFFD98F), Color::Hex(0xFFB08C), Color::Hex(0xFFF3DC), Color::Hex(0xA8DCD0),
                              Color::Hex(0xF59A8E), Color::Hex(0xB4D0F2), Color::Hex(0xFFC46B), Color::Hex(0xD6E3A4)};
 constexpr Color Bricks[] = {Color::Hex(0xD9805F), Color::Hex(0xBE6A55), Color::Hex(0xE8B585), Color::Hex(0xB08874)};
-constexpr Color Stones[] = {Color::Hex(0xFFF6E6), Color::Hex(0xEBD6B4), Color::Hex(0xCFD8E2), Color::Hex(0xE3B9A0), Color::Hex(0x8FA0B4)};
-constexpr Color Sheeting[] = {Color::Hex(0x6F9CC4), Color::Hex(0xC9705A), Color::Hex(0xD9D6CC), Color::Hex(0x76A896), Color::Hex(0xE0B862)};
+constexpr Color Stones[] = {Color::Hex(0xFFF6E6), Color::Hex(0xEBD6B4), Color::Hex(0xCFD8E2), Color::Hex(0xE3B9A0),
+                            Color::Hex(0x8FA0B4)};
+constexpr Color Sheeting[] = {Color::Hex(0x6F9CC4), Color::Hex(0xC9705A), Color::Hex(0xD9D6CC), Color::Hex(0x76A896),
+                              Color::Hex(0xE0B862)};
 constexpr Color RoofClays[] = {Color::Hex(0xD2694A), Color::Hex(0xB85A45), Color::Hex(0xDE8455), Color::Hex(0x6C7488)};
 
 Vec3 Raised(Vec2 point, float height) {
@@ -31,8 +33,13 @@ void AddWall(MeshBuilder& m, Vec2 from, Vec2 to, float bottom, float top, UvRect
 class Site {
 public:
     Site(Scenery& city, const Lot& place)
-        : scenery(city), random(city.random), lot(place), middle(0.f, lot.depth * 0.5f), size(lot.width, lot.depth),
-          plan(Rectangle(middle, size)), mass(city.Near(lot.Box(0.f).place.position, Tier::Mass)),
+        : scenery(city),
+          random(city.random),
+          lot(place),
+          middle(0.f, lot.depth * 0.5f),
+          size(lot.width, lot.depth),
+          plan(Rectangle(middle, size)),
+          mass(city.Near(lot.Box(0.f).place.position, Tier::Mass)),
           detail(city.Near(lot.Box(0.f).place.position, Tier::Detail)),
           massScope(mass, Compose(lot.front.position, lot.front.rotation())),
           detailScope(detail, Compose(lot.front.position, lot.front.rotation())) {}
@@ -49,7 +56,8 @@ public:
                 AddWall(mass.Tint(color), from, to, 0.f, Frontage.y, Tiled(otherwise, {units, 1}));
                 continue;
             }
-            for (int i = 0; i < units; ++i) Shop(Lerp(from, to, float(i) / float(units)), Lerp(from, to, float(i + 1) / float(units)));
+            for (int i = 0; i < units; ++i)
+                Shop(Lerp(from, to, float(i) / float(units)), Lerp(from, to, float(i + 1) / float(units)));
         }
     }
 
@@ -74,7 +82,8 @@ public:
     }
 
     void Chimney(float height) {
-        detail.Tint(Palette::Brick).Box({size.x * random.Range(-0.4f, 0.4f), height, middle.y - 1.5f}, {1.f, 2.6f, 0.8f});
+        detail.Tint(Palette::Brick)
+            .Box({size.x * random.Range(-0.4f, 0.4f), height, middle.y - 1.5f}, {1.f, 2.6f, 0.8f});
     }
 
     /// A stair head, and a water tank or a poster.
@@ -82,10 +91,12 @@ public:
         detail.Tint(Palette::Concrete).Box({-size.x * 0.22f, height + 1.3f, middle.y + 2.f}, {4.f, 2.6f, 3.5f});
         const Vec3 spot{size.x * 0.2f, height, 4.f};
         if (lot.isCorner && lot.width > 12.f && random.Chance(0.55f)) {
-            AddBillboard(scenery, Nth(Surface::FirstPoster, random.Range(0, PosterKinds)), {lot.front.ToWorld(spot), lot.front.yaw - 35.f}, 11.f, 1.5f);
+            AddBillboard(scenery, Nth(Surface::FirstPoster, random.Range(0, PosterKinds)),
+                         {lot.front.ToWorld(spot), lot.front.yaw - 35.f}, 11.f, 1.5f);
         } else if (random.Chance(0.4f)) {
             const auto scope = detail.At(spot);
-            detail.Tint(Palette::Leather).Revolve({{0.7f, 0.f}, {0.7f, 1.6f}, {1.6f, 1.6f}, {1.6f, 4.2f}, {0.f, 5.2f}}, 6);
+            detail.Tint(Palette::Leather)
+                .Revolve({{0.7f, 0.f}, {0.7f, 1.6f}, {1.6f, 1.6f}, {1.6f, 4.2f}, {0.f, 5.2f}}, 6);
         }
     }
 
@@ -110,10 +121,12 @@ private:
 
     void Awning(Vec2 left, Vec2 right) {
         const Vec3 out = Streets::RightOf(Normalized(Raised(right - left, 0.f))) * 1.5f;
-        const UvRect cloth = Tiled(Surface::Awnings, {1.06f, 0.f}, {0.f, (float(random.Range(0, AwningKinds)) + 0.5f) / AwningKinds});
+        const UvRect cloth =
+            Tiled(Surface::Awnings, {1.06f, 0.f}, {0.f, (float(random.Range(0, AwningKinds)) + 0.5f) / AwningKinds});
         const auto sheet = [&](Vec3 lower, Vec3 upper) {
             const Vec3 a = Raised(left, 0.f), b = Raised(right, 0.f);
-            detail.Quad(a + lower, a + upper, b + upper, b + lower, cloth).Quad(a + upper, a + lower, b + lower, b + upper, cloth);
+            detail.Quad(a + lower, a + upper, b + upper, b + lower, cloth)
+                .Quad(a + upper, a + lower, b + lower, b + upper, cloth);
         };
         detail.Tint(Colors::White);
         sheet(out + Axis::Up * 2.55f, Axis::Up * 3.05f);
@@ -131,7 +144,10 @@ void CrownTower(Site& site, Vec2 size, float height) {
     if (height < 85.f) return;
     if (site.random.Chance(0.35f)) {
         const auto scope = site.mass.At(top, {0.f, 45.f, 0.f});
-        site.mass.Flat().Tint(Color::Hex(0x6FB5A8)).Cone({}, Axis::Up * 20.f, std::min(size.x, size.y) * 0.68f, 0.f, 4).Smooth();
+        site.mass.Flat()
+            .Tint(Color::Hex(0x6FB5A8))
+            .Cone({}, Axis::Up * 20.f, std::min(size.x, size.y) * 0.68f, 0.f, 4)
+            .Smooth();
     } else {
         site.mass.Tint(Palette::White).Cone(top, top + Axis::Up * 22.f, 0.7f, 0.15f, 4);
         site.mass.Tint(Glowing(Palette::RedLight)).Box(top + Axis::Up * 22.f, Vec3{0.8f});
@@ -144,8 +160,9 @@ Outline Rectangle(Vec2 centre, Vec2 size, float chamfer) {
     const Vec2 low = centre - size * 0.5f;
     const Vec2 high = centre + size * 0.5f;
     if (chamfer == 0.f) return {low, {low.x, high.y}, high, {high.x, low.y}};
-    return {{low.x, low.y + chamfer},   {low.x, high.y - chamfer}, {low.x + chamfer, high.y}, {high.x - chamfer, high.y},
-            {high.x, high.y - chamfer}, {high.x, low.y + chamfer}, {high.x - chamfer, low.y}, {low.x + chamfer, low.y}};
+    return {{low.x, low.y + chamfer},   {low.x, high.y - chamfer},  {low.x + chamfer, high.y},
+            {high.x - chamfer, high.y}, {high.x, high.y - chamfer}, {high.x, low.y + chamfer},
+            {high.x - chamfer, low.y},  {low.x + chamfer, low.y}};
 }
 
 void AddWalls(MeshBuilder& m, const Outline& plan, float bottom, float top, Surface surface, Vec2 tile) {
@@ -192,7 +209,8 @@ void BuildFlats(Scenery& scenery, const Lot& lot) {
     const bool isBrick = random.Chance(0.55f);
     const Color color = isBrick ? random.Pick(Bricks) : Lerp(random.Pick(Pastels), Palette::White, 0.4f);
     site.GroundFloor(isBrick ? Palette::Cream : color, Surface::Doors, lot.isCorner ? 0.8f : 0.25f);
-    const float top = site.Floors(site.plan, Frontage.y, random.Range(2, 7), isBrick ? Surface::Brick : Surface::Balconies, color);
+    const float top =
+        site.Floors(site.plan, Frontage.y, random.Range(2, 7), isBrick ? Surface::Brick : Surface::Balconies, color);
     AddFlatRoof(site.mass.Tint(Palette::Cream), site.plan, top + random.Range(-0.1f, 0.f));
     site.RoofClutter(top + CorniceHeight);
     site.MakeSolid(top + CorniceHeight);
@@ -205,7 +223,8 @@ void BuildTower(Scenery& scenery, const Lot& lot) {
     const Color color = random.Pick(Stones);
     const Surface skin = random.Pick(Skins);
     site.GroundFloor(color, Surface::Lobby, 0.45f);
-    float top = site.Floors(site.plan, Frontage.y, random.Range(1, 4), skin == Surface::Curtain ? Surface::Office : skin, color);
+    float top = site.Floors(site.plan, Frontage.y, random.Range(1, 4),
+                            skin == Surface::Curtain ? Surface::Office : skin, color);
     AddFlatRoof(site.mass.Tint(color), site.plan, top);
     site.MakeSolid(top + CorniceHeight);
     if (std::min(lot.width, lot.depth) < 24.f || random.Chance(0.25f)) return site.RoofClutter(top + CorniceHeight);
@@ -244,7 +263,8 @@ void BuildCottage(Scenery& scenery, const Lot& lot) {
     Site site(scenery, lot);
     const Color color = site.random.Pick(Pastels);
     site.GroundFloor(color, Surface::Doors, 0.f);
-    const float top = site.random.Chance(0.5f) ? site.Floors(site.plan, Frontage.y, 1, Surface::Shutters, color) : Frontage.y;
+    const float top =
+        site.random.Chance(0.5f) ? site.Floors(site.plan, Frontage.y, 1, Surface::Shutters, color) : Frontage.y;
     site.mass.Tint(color.Shaded(0.86f));
     site.PitchedRoof(top, 3.8f, Surface::RoofTiles, site.random.Pick(RoofClays));
     site.Chimney(top + 3.2f);
@@ -255,7 +275,8 @@ void BuildGarage(Scenery& scenery, const Lot& lot) {
     constexpr float Top = 6.4f;
     Site site(scenery, lot);
     site.GroundFloor(Colors::White, Surface::Workshop, 0.f);
-    AddWalls(site.mass.Tint(Palette::Gunmetal), site.plan, Frontage.y, Top, Surface::Corrugated, {12.f, Top - Frontage.y});
+    AddWalls(site.mass.Tint(Palette::Gunmetal), site.plan, Frontage.y, Top, Surface::Corrugated,
+             {12.f, Top - Frontage.y});
     AddFlatRoof(site.mass.Tint(Palette::Orange), site.plan, Top);
     site.mass.Tint(Palette::Orange).Box({0.f, Frontage.y + 0.2f, -1.5f}, {lot.width, 0.35f, 3.f});
     AddBillboard(scenery, Surface::GarageSign, {lot.front.ToWorld({0.f, Top, 1.5f}), lot.front.yaw}, 12.f, 0.9f);

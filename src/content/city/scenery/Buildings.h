@@ -11,7 +11,9 @@ struct Lot {
     float depth = 0.f;      ///< metres
     bool isCorner = false;  ///< its right side is on a street too
 
-    Solid Box(float height) const { return {{front.ToWorld({0.f, 0.f, depth * 0.5f}), front.yaw}, {width, height, depth}}; }
+    Solid Box(float height) const {
+        return {{front.ToWorld({0.f, 0.f, depth * 0.5f}), front.yaw}, {width, height, depth}};
+    }
 };
 
 /// A ground plan, clockwise as seen from above, optionally with its corners cut off.

@@ -23,7 +23,8 @@ struct Opening {
 void PaintWindow(const Opening& at, int width, int sill, int height) {
     const int left = at.x + (Bay - width) / 2;
     const int foot = at.y + sill;
-    at.tile.Rect(left - 4, foot - 4, width + 8, height + 8, Trim).Glass(left, foot, width, height, DarkGlass.Shaded(at.random.Range(0.75f, 1.25f)));
+    at.tile.Rect(left - 4, foot - 4, width + 8, height + 8, Trim)
+        .Glass(left, foot, width, height, DarkGlass.Shaded(at.random.Range(0.75f, 1.25f)));
     if (at.random.Chance(0.4f)) {
         const int drop = at.random.Range(height / 5, height / 2);
         at.tile.Rect(left, foot + height - drop, width, drop, Grey(0.78f));
@@ -40,7 +41,8 @@ void PaintShutters(const Opening& at) {
         for (int slat = 38; slat < 98; slat += 6) at.tile.Rect(left + 3, at.y + slat, 14, 2, Color::Hex(0x44605A));
     }
     if (!at.random.Chance(0.4f)) return;
-    for (int i = 0; i < 7; ++i) at.tile.Disc(Vec2{at.x + 45 + i * 6, at.y + 35 + i % 2 * 3}, 4.5f, i % 2 ? Palette::Red : Palette::Leaf);
+    for (int i = 0; i < 7; ++i)
+        at.tile.Disc(Vec2{at.x + 45 + i * 6, at.y + 35 + i % 2 * 3}, 4.5f, i % 2 ? Palette::Red : Palette::Leaf);
     at.tile.Rect(at.x + 40, at.y + 24, 48, 9, Palette::Leather);
 }
 
@@ -70,21 +72,30 @@ void PaintBay(Surface surface, const Opening& at) {
             break;
         case Surface::Balconies: return PaintBalcony(at);
         case Surface::Office:
-            at.tile.Glass(at.x + 14, at.y + 30, 100, 82, pane(Color::Hex(0x5F83A3))).Rect(at.x + 62, at.y + 30, 4, 82, Grey(0.5f));
+            at.tile.Glass(at.x + 14, at.y + 30, 100, 82, pane(Color::Hex(0x5F83A3)))
+                .Rect(at.x + 62, at.y + 30, 4, 82, Grey(0.5f));
             at.tile.Shade(at.x + 14, at.y + 102, 100, 10, 0.9f, 0.5f).Rect(at.x + 12, at.y + 26, 104, 4, Trim);
             break;
         case Surface::Ribbon:
             at.tile.Rect(at.x, at.y, Bay, 46, Trim);
-            for (const int half : {0, 64}) at.tile.Glass(at.x + half, at.y + 46, 64, 82, pane(Color::Hex(0x5C9AA6))).Rect(at.x + half, at.y + 46, 3, 82, Grey(0.4f));
+            for (const int half : {0, 64})
+                at.tile.Glass(at.x + half, at.y + 46, 64, 82, pane(Color::Hex(0x5C9AA6)))
+                    .Rect(at.x + half, at.y + 46, 3, 82, Grey(0.4f));
             at.tile.Shade(at.x, at.y + 116, Bay, 12, 0.95f, 0.55f);
             break;
         case Surface::Curtain:
-            at.tile.Glass(at.x, at.y + 28, Bay, 100, pane(BlueGlass.Shaded(1.15f))).Glass(at.x, at.y, Bay, 28, BlueGlass.Shaded(0.8f));
-            at.tile.Rect(at.x, at.y, 6, Bay, Trim).Rect(at.x + 65, at.y, 2, Bay, Wall).Rect(at.x, at.y + 26, Bay, 3, Wall);
+            at.tile.Glass(at.x, at.y + 28, Bay, 100, pane(BlueGlass.Shaded(1.15f)))
+                .Glass(at.x, at.y, Bay, 28, BlueGlass.Shaded(0.8f));
+            at.tile.Rect(at.x, at.y, 6, Bay, Trim)
+                .Rect(at.x + 65, at.y, 2, Bay, Wall)
+                .Rect(at.x, at.y + 26, Bay, 3, Wall);
             break;
         default:
-            at.tile.Rect(at.x + 24, at.y, 80, 34, Grey(0.42f)).Glass(at.x + 24, at.y + 34, 80, 94, pane(Color::Hex(0x6A7F98)));
-            at.tile.Rect(at.x + 62, at.y, 4, Bay, Grey(0.7f)).Rect(at.x + 14, at.y, 10, Bay, Trim).Rect(at.x + 104, at.y, 8, Bay, Grey(0.7f));
+            at.tile.Rect(at.x + 24, at.y, 80, 34, Grey(0.42f))
+                .Glass(at.x + 24, at.y + 34, 80, 94, pane(Color::Hex(0x6A7F98)));
+            at.tile.Rect(at.x + 62, at.y, 4, Bay, Grey(0.7f))
+                .Rect(at.x + 14, at.y, 10, Bay, Trim)
+                .Rect(at.x + 104, at.y, 8, Bay, Grey(0.7f));
     }
 }
 
@@ -93,7 +104,8 @@ void PaintRollerDoor(Tile& tile, int left, int width, Color color) {
     for (int y = 0; y < 204; y += 17) tile.Shade(left, y, width, 17, 0.84f, 1.04f);
     for (int x = left + 20; x + 50 < left + width; x += 62) tile.Glass(x, 138, 50, 28, DarkGlass);
     for (const int post : {left - 22, left + width + 10})
-        for (int y = 0; y < 72; y += 24) tile.Rect(post, y, 12, 12, Palette::Yellow).Rect(post, y + 12, 12, 12, Palette::Ink);
+        for (int y = 0; y < 72; y += 24)
+            tile.Rect(post, y, 12, 12, Palette::Yellow).Rect(post, y + 12, 12, 12, Palette::Ink);
 }
 
 }  // namespace
@@ -114,11 +126,15 @@ Tile PaintGroundFloor(Surface surface) {
         case Surface::Doors:
             tile.Courses(64, 32, 32, 0.06f, 0.8f).Rect(0, 0, Tile::Width, 36, Grey(0.58f));
             for (const int x : {30, 354}) PaintWindow({tile, random, x, 0}, 84, 76, 112);
-            tile.Rect(206, 0, 100, 196, Trim).Rect(218, 10, 76, 140, Color::Hex(0x4A3630)).Glass(218, 156, 76, 30, DarkGlass);
-            for (const int x : {226, 260}) tile.Rect(x, 22, 26, 48, Color::Hex(0x644A40)).Rect(x, 80, 26, 60, Color::Hex(0x644A40));
+            tile.Rect(206, 0, 100, 196, Trim)
+                .Rect(218, 10, 76, 140, Color::Hex(0x4A3630))
+                .Glass(218, 156, 76, 30, DarkGlass);
+            for (const int x : {226, 260})
+                tile.Rect(x, 22, 26, 48, Color::Hex(0x644A40)).Rect(x, 80, 26, 60, Color::Hex(0x644A40));
             break;
         case Surface::Lobby:
-            for (int x = 36; x < 470; x += 110) tile.Glass(x, 12, 106, 150, DarkGlass).Glass(x, 168, 106, 52, DarkGlass.Shaded(1.2f));
+            for (int x = 36; x < 470; x += 110)
+                tile.Glass(x, 12, 106, 150, DarkGlass).Glass(x, 168, 106, 52, DarkGlass.Shaded(1.2f));
             for (int x = 60; x < 470; x += 110) tile.Rect(x, 200, 56, 5, Palette::WarmLight);
             tile.Rect(0, 0, 30, Tile::Height, Trim).Rect(478, 0, 34, Tile::Height, Trim);
             break;
@@ -128,7 +144,9 @@ Tile PaintGroundFloor(Surface surface) {
             break;
         default: PaintRollerDoor(tile, 58, 396, Palette::Orange);
     }
-    tile.Rect(0, 242, Tile::Width, 14, Trim).Shade(0, 228, Tile::Width, 14, 1.f, 0.7f).Shade(0, 0, Tile::Width, 40, 0.72f, 1.f);
+    tile.Rect(0, 242, Tile::Width, 14, Trim)
+        .Shade(0, 228, Tile::Width, 14, 1.f, 0.7f)
+        .Shade(0, 0, Tile::Width, 40, 0.72f, 1.f);
     return tile;
 }
 

@@ -12,7 +12,8 @@ void AddCrown(MeshBuilder& m, Vec3 centre, Vec3 radii, Color color, float turn) 
     constexpr Vec2 Profile[] = {{0.f, -0.85f}, {0.9f, -0.42f}, {0.92f, 0.42f}, {0.f, 1.f}};
     const auto scope = m.At(centre, {8.f, turn, 0.f}, radii);
     const auto point = [&](int ring, int side) {
-        return Euler(0.f, (float(side) + float(ring) * 0.5f) * 360.f / Sides, 0.f) * Vec3{0.f, Profile[ring].y, Profile[ring].x};
+        return Euler(0.f, (float(side) + float(ring) * 0.5f) * 360.f / Sides, 0.f) *
+               Vec3{0.f, Profile[ring].y, Profile[ring].x};
     };
     for (int side = 0; side < Sides; ++side) {
         m.Tint(color.Shaded(0.8f)).Triangle(point(0, 0), point(1, side + 1), point(1, side));
@@ -100,11 +101,15 @@ MeshData MakeFixture(Fixture fixture) {
         case Fixture::Signal: AddSignal(m); break;
         case Fixture::Bench:
             for (const float z : {-0.75f, 0.75f}) AddPost(m, {0.05f, 0.f, z}, {0.05f, 0.42f, z}, 0.2f, 0.2f);
-            m.Tint(Palette::Wood).Box({0.f, 0.45f, 0.f}, {0.55f, 0.08f, 1.9f}).Box({-0.26f, 0.76f, 0.f}, {0.07f, 0.42f, 1.9f});
+            m.Tint(Palette::Wood)
+                .Box({0.f, 0.45f, 0.f}, {0.55f, 0.08f, 1.9f})
+                .Box({-0.26f, 0.76f, 0.f}, {0.07f, 0.42f, 1.9f});
             break;
         case Fixture::Bin: m.Tint(Color::Hex(0x2F6B52)).Cone({}, {0.f, 0.95f, 0.f}, 0.26f, 0.32f, 6); break;
         case Fixture::Hydrant:
-            m.Tint(Palette::Red).Revolve({{0.16f, 0.f}, {0.16f, 0.65f}, {0.f, 0.82f}}, 6).Box({0.f, 0.5f, 0.f}, {0.14f, 0.14f, 0.5f});
+            m.Tint(Palette::Red)
+                .Revolve({{0.16f, 0.f}, {0.16f, 0.65f}, {0.f, 0.82f}}, 6)
+                .Box({0.f, 0.5f, 0.f}, {0.14f, 0.14f, 0.5f});
             break;
         case Fixture::Planter:
             m.Tint(Palette::Concrete).Box({0.f, 0.22f, 0.f}, {0.9f, 0.44f, 2.f});
@@ -112,7 +117,10 @@ MeshData MakeFixture(Fixture fixture) {
             break;
         case Fixture::Parasol:
             AddPost(m.Tint(Palette::White), {}, {0.f, 2.5f, 0.f}, 0.05f, 0.05f);
-            m.Flat().Cone({0.f, 2.4f, 0.f}, {0.f, 3.1f, 0.f}, 1.8f, 0.f, 8).Tint(Palette::Alloy).Rod({0.f, 0.7f, 0.f}, {0.f, 0.76f, 0.f}, 0.6f, 6);
+            m.Flat()
+                .Cone({0.f, 2.4f, 0.f}, {0.f, 3.1f, 0.f}, 1.8f, 0.f, 8)
+                .Tint(Palette::Alloy)
+                .Rod({0.f, 0.7f, 0.f}, {0.f, 0.76f, 0.f}, 0.6f, 6);
             break;
         case Fixture::Floodlight:
             AddPost(m.Tint(Palette::Steel), {}, {0.f, 17.f, 0.f}, 0.4f, 0.2f);
@@ -141,7 +149,8 @@ void AddTree(Scenery& scenery, Tree tree, Vec3 position, float scale, Tier tier)
     if (Grounds.Contains(position)) scenery.AddSolid({position}, Vec3{0.4f, 4.f, 0.4f} * scale);
 }
 
-void ScatterTrees(Scenery& scenery, const Plot& plot, int count, std::span<const Tree> kinds, const std::function<bool(Vec3)>& accept) {
+void ScatterTrees(Scenery& scenery, const Plot& plot, int count, std::span<const Tree> kinds,
+                  const std::function<bool(Vec3)>& accept) {
     RandomStream& random = scenery.random;
     for (int i = 0; i < count; ++i) {
         const Vec3 point = plot.min() + Vec3{random.Value() * plot.size.x, 0.f, random.Value() * plot.size.y};
@@ -158,15 +167,16 @@ void AddFixture(Scenery& scenery, Fixture fixture, const Place& place, Color tin
 }
 
 void AddBillboard(Scenery& scenery, Surface picture, const Place& place, float width, float legs) {
-    MeshBuilder& m = scenery.Near(place.position, Tier::Mass);
-    const auto scope = m.At(place.position, {0.f, place.yaw, 0.f});
+    MeshBuilder m;
     const Vec2 size{width, width * 0.5f};
     m.Around(Axis::Up, 2, [&] {
         AddPost(m.Tint(Ironwork), {width * 0.5f, 0.f, 0.f}, {width * 0.5f, legs + size.y, 0.f}, 0.35f, 0.3f);
         m.Tint(Glowing(Colors::White.Shaded(0.86f))).Card({0.f, legs + size.y * 0.5f, -0.05f}, size, Tiled(picture));
     });
+    scenery.Put(Tier::Mass, Mesh::Create(std::move(m.Data())), place);
     if (place.position.y > 1.f) return;
-    for (const float side : {-0.5f, 0.5f}) scenery.AddSolid({place.ToWorld({width * side, 0.f, 0.f})}, {0.5f, legs, 0.5f});
+    for (const float side : {-0.5f, 0.5f})
+        scenery.AddSolid({place.ToWorld({width * side, 0.f, 0.f})}, {0.5f, legs, 0.5f});
 }
 
 }  // namespace Content::City

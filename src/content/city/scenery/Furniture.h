@@ -12,7 +12,8 @@ enum class Fixture { Lamp, Lantern, Signal, Bench, Bin, Hydrant, Planter, Paraso
 /// Turned, sized and tinted at random. Its trunk is solid.
 void AddTree(Scenery& scenery, Tree tree, Vec3 position, float scale = 1.f, Tier tier = Tier::Furniture);
 /// Tries `count` random points of a plot, and plants a tree at each that `accept` passes and that has room.
-void ScatterTrees(Scenery& scenery, const Plot& plot, int count, std::span<const Tree> kinds, const std::function<bool(Vec3)>& accept);
+void ScatterTrees(Scenery& scenery, const Plot& plot, int count, std::span<const Tree> kinds,
+                  const std::function<bool(Vec3)>& accept);
 
 /// Posts are solid; the small things are not, so that a pavement can be ridden.
 void AddFixture(Scenery& scenery, Fixture fixture, const Place& place, Color tint = {});

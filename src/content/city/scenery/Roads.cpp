@@ -12,9 +12,9 @@ using Streets::Way;
 constexpr Color CentreLine = Color::Hex(0xF5C542);
 constexpr Color KerbColor = Color::Hex(0xE8E4DC);
 constexpr float KerbRun = 0.6f;        ///< metres over which a pavement rises
+constexpr float FurnitureLine = 1.3f;  ///< metres from the kerb
 constexpr float CrossingDepth = 4.f;   ///< metres
 constexpr float LampSpacing = 36.f;    ///< metres; a tree stands between each two
-constexpr float ParkedShare = 0.2f;    ///< of the stretches between a lamp and a tree
 
 /// The kerb moved into its block, and up.
 Points KerbLine(const Block& block, float inward, float height) {
@@ -34,7 +34,9 @@ void LayPavement(Scenery& scenery, const Block& block) {
                             KerbLine(block, PavementWidth - KerbRun, PavementHeight), InnerEdge(block)};
     for (size_t i = 0; i < block.kerb.size(); ++i) {
         const size_t next = (i + 1) % block.kerb.size();
-        const auto between = [&](int outer, int inner) { return Points{lines[outer][i], lines[outer][next], lines[inner][next], lines[inner][i]}; };
+        const auto between = [&](int outer, int inner) {
+            return Points{lines[outer][i], lines[outer][next], lines[inner][next], lines[inner][i]};
+        };
         scenery.Cover(Tier::Ground, between(0, 1), Surface::Plain, KerbColor);
         scenery.Cover(Tier::Ground, between(1, 3), Surface::Paving, PavingColor);
         for (int strip = 0; strip < 3; ++strip) scenery.slopes.Polygon(between(strip, strip + 1));
@@ -49,8 +51,10 @@ void LayAsphalt(Scenery& scenery, const Points& outline) {
 
 /// Paint between two distances along a street and two offsets across it.
 void PaintPatch(Scenery& scenery, const Street& street, float from, float to, float left, float right, Color color) {
-    scenery.Cover(Tier::Marking, {street.PointAt(from, left), street.PointAt(to, left), street.PointAt(to, right), street.PointAt(from, right)},
-                  Surface::Asphalt, color);
+    scenery.Cover(
+        Tier::Marking,
+        {street.PointAt(from, left), street.PointAt(to, left), street.PointAt(to, right), street.PointAt(from, right)},
+        Surface::Asphalt, color);
 }
 
 void PaintLines(Scenery& scenery, const Street& street) {
@@ -60,10 +64,12 @@ void PaintLines(Scenery& scenery, const Street& street) {
         const std::vector<float> stations = street.Stations();
         for (size_t i = 1; i < stations.size(); ++i)
             if (stations[i] > from && stations[i - 1] < to)
-                PaintPatch(scenery, street, std::max(stations[i - 1], from), std::min(stations[i], to), offset - 0.09f, offset + 0.09f, color);
+                PaintPatch(scenery, street, std::max(stations[i - 1], from), std::min(stations[i], to), offset - 0.09f,
+                           offset + 0.09f, color);
     };
     const auto dashed = [&](float offset) {
-        for (float along = from + 2.f; along + 4.f < to; along += 10.f) PaintPatch(scenery, street, along, along + 4.f, offset - 0.1f, offset + 0.1f, RoadPaint);
+        for (float along = from + 2.f; along + 4.f < to; along += 10.f)
+            PaintPatch(scenery, street, along, along + 4.f, offset - 0.1f, offset + 0.1f, RoadPaint);
     };
     const Streets::Profile& profile = street.profile;
     if (profile.lanesEachWay == 1) dashed(0.f);
@@ -79,7 +85,8 @@ void PaintLines(Scenery& scenery, const Street& street) {
 
 void PaintCrossing(Scenery& scenery, const Street& street, float from) {
     for (float x = 0.4f; x + 1.2f < street.profile.width * 0.5f; x += 1.6f)
-        for (const float side : {-1.f, 1.f}) PaintPatch(scenery, street, from, from + CrossingDepth, side * x, side * (x + 0.8f), RoadPaint);
+        for (const float side : {-1.f, 1.f})
+            PaintPatch(scenery, street, from, from + CrossingDepth, side * x, side * (x + 0.8f), RoadPaint);
 }
 
 void LayStreet(Scenery& scenery, const Street& street) {
@@ -95,7 +102,8 @@ void LayStreet(Scenery& scenery, const Street& street) {
 
 Tree StreetTree(Scenery& scenery, District district, Vec3 point) {
     if (point.z < -400.f) return Tree::Palm;
-    if (district == District::OldTown || district == District::Market) return scenery.random.Chance(0.3f) ? Tree::Blossom : Tree::Round;
+    if (district == District::OldTown || district == District::Market)
+        return scenery.random.Chance(0.3f) ? Tree::Blossom : Tree::Round;
     return district == District::Towers ? Tree::Poplar : Tree::Round;
 }
 
@@ -104,18 +112,20 @@ void LinePavement(Scenery& scenery, Way way, District district) {
     const Street& street = Network().streets()[way.street];
     const bool isAvenue = street.profile.lanesEachWay > 1;
     const float sense = way.reversed ? -1.f : 1.f;
-    // A place `beyondKerb` metres onto the pavement that faces the way the traffic goes.
-    const auto beside = [&](float share, float beyondKerb) {
+    // It faces the way that the traffic goes.
+    const auto beside = [&](float share) {
         const float along = Lerp(street.start + 6.f, street.finish - 6.f, way.reversed ? 1.f - share : share);
-        const Vec3 point = street.PointAt(along, sense * (street.profile.width * 0.5f + beyondKerb));
-        return Place::Facing(point + Axis::Up * (beyondKerb > 0.f ? PavementHeight : 0.f), street.DirectionAt(along) * sense);
+        const Vec3 point = street.PointAt(along, sense * (street.profile.width * 0.5f + FurnitureLine));
+        return Place::Facing(point + Axis::Up * PavementHeight, street.DirectionAt(along) * sense);
     };
 
     const int stretches = std::max(RoundToInt((street.finish - street.start) / LampSpacing), 1) * 2;
     for (int i = 0; i <= stretches; ++i) {
         const float share = float(i) / float(stretches);
-        const Place place = beside(share, 1.3f);
-        if (std::ranges::any_of(MeetingPoints, [&](const Place& met) { return Distance(met.position, place.position) < 22.f; })) continue;
+        const Place place = beside(share);
+        if (std::ranges::any_of(MeetingPoints,
+                                [&](const Place& met) { return Distance(met.position, place.position) < 22.f; }))
+            continue;
         if (i == stretches && isAvenue) {
             AddFixture(scenery, Fixture::Signal, place);
         } else if (i % 2 == 0) {
@@ -127,9 +137,7 @@ void LinePavement(Scenery& scenery, Way way, District district) {
 
         const float middle = share + 0.5f / float(stretches);
         constexpr Fixture Clutter[] = {Fixture::Bench, Fixture::Bin, Fixture::Hydrant, Fixture::Planter};
-        if (scenery.random.Chance(0.35f)) AddFixture(scenery, scenery.random.Pick(Clutter), beside(middle, 1.3f));
-        const bool isMidBlock = i > 0 && i < stretches - 1;
-        if (!isAvenue && isMidBlock && scenery.random.Chance(ParkedShare)) scenery.parkingBays.push_back(beside(middle, -1.15f));
+        if (scenery.random.Chance(0.35f)) AddFixture(scenery, scenery.random.Pick(Clutter), beside(middle));
     }
 }
 

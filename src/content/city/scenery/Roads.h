@@ -9,7 +9,7 @@ inline constexpr Color PavingColor = Color::Hex(0xDDD3C4);
 inline constexpr Color LawnColor = Color::Hex(0x86B552);
 inline constexpr Color RoadPaint = Color::Hex(0xF2F0E8);
 
-/// Asphalt, markings, kerbs and pavements, with their lamps, trees, signals and parking bays.
+/// Asphalt, markings, kerbs and pavements, with their lamps, trees and signals.
 void BuildRoads(Scenery& scenery);
 
 /// The outline of a block inside its pavement.

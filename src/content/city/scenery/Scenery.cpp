@@ -3,9 +3,14 @@
 namespace Content::City {
 namespace {
 
-constexpr float BlockCell = 140.f;  ///< metres; the pitch of the streets, so that a block stays whole
-constexpr float LidHeight = 1.f;    ///< metres; too high to ride on and too low to ride under
-constexpr float RampRunway = 45.f;  ///< metres kept clear before and behind a ramp
+constexpr float BlockCell = 140.f;    ///< metres; the pitch of the streets, so that a block stays whole
+constexpr float LidHeight = 1.f;      ///< metres; too high to ride on and too low to ride under
+constexpr float LargestRadius = 6.f;  ///< metres
+
+std::pair<int, int> SquareOf(Vec3 point) {
+    constexpr float Side = 35.f;
+    return {FloorToInt(point.x / Side), FloorToInt(point.z / Side)};
+}
 
 BatchStyle StyleOf(Tier tier) {
     switch (tier) {
@@ -55,15 +60,22 @@ void Scenery::Cover(Tier tier, const Points& outline, Surface surface, Color col
 
 void Scenery::Band(Tier tier, const Points& line, float width, Surface surface, Color color) {
     const auto side = [&](size_t i) {
-        return Streets::RightOf(Normalized(line[std::min(i + 1, line.size() - 1)] - line[i > 0 ? i - 1 : 0])) * width * 0.5f;
+        return Streets::RightOf(Normalized(line[std::min(i + 1, line.size() - 1)] - line[i > 0 ? i - 1 : 0])) * width *
+               0.5f;
     };
     for (size_t i = 1; i < line.size(); ++i)
-        Cover(tier, {line[i - 1] - side(i - 1), line[i] - side(i), line[i] + side(i), line[i - 1] + side(i - 1)}, surface, color);
+        Cover(tier, {line[i - 1] - side(i - 1), line[i] - side(i), line[i] + side(i), line[i - 1] + side(i - 1)},
+              surface, color);
 }
 
 void Scenery::AddSolid(const Place& place, Vec3 size) {
     solids.push_back({place, size});
     KeepOff(solids.back());
+    const float reach = Length(Flat(size)) * 0.5f + LargestRadius * 1.5f;
+    const auto [west, south] = SquareOf(place.position - reach);
+    const auto [east, north] = SquareOf(place.position + reach);
+    for (int x = west; x <= east; ++x)
+        for (int z = south; z <= north; ++z) solidsBySquare[{x, z}].push_back(solids.size() - 1);
 }
 
 void Scenery::KeepOff(const Solid& area) {
@@ -77,10 +89,11 @@ bool Scenery::HasRoom(Vec3 point, float radius) const {
         if (Distance(place.position, point) < PlaceClearance + radius) return false;
     for (const Plot& plot : {MachineYard, Showground, Airstrip, QuayApron, MarketSquare})
         if (plot.Contains(point, radius)) return false;
-    for (const Ramp& ramp : Ramps())
-        if (IsWithin({{ramp.lip(), ramp.foot.yaw}, {ramp.width, 0.f, (ramp.length + RampRunway) * 2.f}}, point, radius)) return false;
     const auto covers = [&](const Solid& solid) { return IsWithin(solid, point, radius); };
-    return std::ranges::none_of(reserved, covers) && std::none_of(solids.rbegin(), solids.rend(), covers);
+    if (std::ranges::any_of(reserved, covers)) return false;
+    const auto nearby = solidsBySquare.find(SquareOf(point));
+    return nearby == solidsBySquare.end() ||
+           std::ranges::none_of(nearby->second, [&](size_t index) { return covers(solids[index]); });
 }
 
 void Scenery::Finish() {
@@ -93,12 +106,16 @@ void Scenery::AddRenderers(SceneObject& parent) const {
 }
 
 Points CornersOf(const Plot& plot) {
-    return {plot.min(), {plot.min().x, plot.centre.y, plot.max().z}, plot.max(), {plot.max().x, plot.centre.y, plot.min().z}};
+    return {plot.min(),
+            {plot.min().x, plot.centre.y, plot.max().z},
+            plot.max(),
+            {plot.max().x, plot.centre.y, plot.min().z}};
 }
 
 Points Oval(Vec3 centre, Vec2 radii, int sides) {
     Points points;
-    for (const Vec2& point : Circle(1.f, sides)) points.push_back(centre + Vec3{point.y * radii.x, 0.f, point.x * radii.y});
+    for (const Vec2& point : Circle(1.f, sides))
+        points.push_back(centre + Vec3{point.y * radii.x, 0.f, point.x * radii.y});
     return points;
 }
 

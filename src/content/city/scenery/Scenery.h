@@ -33,9 +33,8 @@ class Scenery {
 public:
     std::vector<Solid> solids;
     std::vector<Solid> reserved;  ///< open ground that nothing may be built on
-    MeshBuilder slopes;      ///< pavements and ramps, to collide with
-    MeshBuilder rideable;    ///< what the navigation mesh is baked from
-    std::vector<Place> parkingBays;
+    MeshBuilder slopes;           ///< pavements and ramps, to collide with
+    MeshBuilder rideable;         ///< what the navigation mesh is baked from
     RandomStream random{2024};
     int lastShop = 0;  ///< the kind of the shop built last
 
@@ -53,7 +52,8 @@ public:
     void AddSolid(const Place& place, Vec3 size);
     /// Keeps the navigation mesh off a box.
     void KeepOff(const Solid& area);
-    /// Whether a round thing may stand here: clear of the solids, the named places, the plots and the ramps.
+    /// Whether a round thing of at most 6 m radius may stand here: clear of the solids, the reserved ground and the
+    /// named places.
     bool HasRoom(Vec3 point, float radius) const;
 
     /// Ends the building.
@@ -63,6 +63,8 @@ public:
 private:
     std::map<std::tuple<Tier, int, int>, MeshBuilder> builders;
     StaticBatch batch;
+    /// Indices of the solids, filed under each square of the ground that they come near.
+    std::map<std::pair<int, int>, std::vector<size_t>> solidsBySquare;
 };
 
 /// A plot's corners, or a circle's, clockwise as seen from above.

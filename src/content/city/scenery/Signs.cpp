@@ -39,7 +39,8 @@ static_assert(std::size(Boards) == size_t(Surface::Count) - size_t(Surface::Gara
 
 /// A shop window with shelves of wares behind it.
 void PaintDisplay(Tile& tile, int left, int width, RandomStream& random) {
-    constexpr Color Wares[] = {Palette::Cream, Palette::Gold, Palette::Brick, Palette::Teal, Palette::Sand, Palette::Pink};
+    constexpr Color Wares[] = {Palette::Cream, Palette::Gold, Palette::Brick,
+                               Palette::Teal,  Palette::Sand, Palette::Pink};
     tile.Glass(left, 40, width, 132, Color::Hex(0x56687A));
     for (const int shelf : {44, 84}) {
         tile.Rect(left, shelf - 4, width, 4, Palette::Wood);
@@ -60,8 +61,12 @@ Tile PaintShop(int kind) {
     const int door = kind % 3 == 0 ? 222 : (kind % 3 == 1 ? 30 : 414);
     if (door > 30) PaintDisplay(tile, 30, door - 42, random);
     if (door < 414) PaintDisplay(tile, door + 80, 402 - door, random);
-    tile.Rect(door, 0, 68, 172, shop.ground).Glass(door + 8, 30, 52, 108, Color::Hex(0x4A6078)).Glass(door + 8, 146, 52, 20, Color::Hex(0x4A6078));
-    tile.Rect(door + 50, 66, 5, 26, Palette::Gold).Shade(0, 0, Tile::Width, 36, 0.72f, 1.f).Shade(16, 160, 480, 26, 1.f, 0.62f);
+    tile.Rect(door, 0, 68, 172, shop.ground)
+        .Glass(door + 8, 30, 52, 108, Color::Hex(0x4A6078))
+        .Glass(door + 8, 146, 52, 20, Color::Hex(0x4A6078));
+    tile.Rect(door + 50, 66, 5, 26, Palette::Gold)
+        .Shade(0, 0, Tile::Width, 36, 0.72f, 1.f)
+        .Shade(16, 160, 480, 26, 1.f, 0.62f);
 
     tile.Rect(10, 186, 492, 62, shop.ground).Rect(10, 186, 492, 3, shop.ink).Rect(10, 245, 492, 3, shop.ink);
     tile.Text(shop.title, {256.f, 217.f}, 32.f, shop.ink, 330.f);
@@ -74,7 +79,8 @@ Tile PaintSign(Surface surface) {
     Tile tile(Palette::White);
     tile.Rect(6, 6, 500, 244, sign.ground).Shade(6, 6, 500, 244, 0.82f, 1.08f).Rect(6, 6, 500, 58, sign.ink);
     tile.Disc({92.f, 156.f}, 66.f, sign.ink).Icon(sign.icon, {92.f, 156.f}, 92.f, sign.ground);
-    tile.Text(sign.title, {334.f, 156.f}, 78.f, sign.ink, 316.f).Text(sign.slogan, {256.f, 35.f}, 26.f, sign.ground, 460.f);
+    tile.Text(sign.title, {334.f, 156.f}, 78.f, sign.ink, 316.f)
+        .Text(sign.slogan, {256.f, 35.f}, 26.f, sign.ground, 460.f);
     return tile;
 }
 

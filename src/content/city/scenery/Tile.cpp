@@ -10,7 +10,8 @@ Tile PaintWater() {
     Tile tile(Palette::Water);
     for (int y = 0; y < Tile::Height; ++y) {
         for (int x = 0; x < Tile::Width; ++x) {
-            const float swell = ValueNoise(Vec2{x, y} / Vec2{64.f, 16.f}, {8, 16}, 3) * 0.6f + ValueNoise(Vec2{x, y} / Vec2{32.f, 8.f}, {16, 32}, 4) * 0.4f;
+            const float swell = ValueNoise(Vec2{x, y} / Vec2{64.f, 16.f}, {8, 16}, 3) * 0.6f +
+                                ValueNoise(Vec2{x, y} / Vec2{32.f, 8.f}, {16, 32}, 4) * 0.4f;
             const Color deep = Lerp(Color::Hex(0x2A86B0), Color::Hex(0x46AECB), swell);
             tile.bitmap.at(x, y) = Lerp(deep, Color::Hex(0xD8F2F6), (swell - 0.74f) * 7.f).WithAlpha(0.45f);
         }
@@ -30,8 +31,10 @@ Tile PaintAwnings() {
 
 Tile PaintChevrons() {
     Tile tile(Palette::Orange);
-    tile.Polygon({{90.f, 30.f}, {256.f, 140.f}, {422.f, 30.f}, {422.f, 110.f}, {256.f, 220.f}, {90.f, 110.f}}, Palette::White);
-    for (const int x : {0, Tile::Width - 26}) tile.Rect(x, 0, 26, 128, Palette::Ink).Rect(x, 128, 26, 128, Palette::Yellow);
+    tile.Polygon({{90.f, 30.f}, {256.f, 140.f}, {422.f, 30.f}, {422.f, 110.f}, {256.f, 220.f}, {90.f, 110.f}},
+                 Palette::White);
+    for (const int x : {0, Tile::Width - 26})
+        tile.Rect(x, 0, 26, 128, Palette::Ink).Rect(x, 128, 26, 128, Palette::Yellow);
     return tile;
 }
 
@@ -40,7 +43,8 @@ Tile PaintChevrons() {
 Tile& Tile::Rect(int x, int y, int columns, int rows, Color color) {
     const int left = Clamp(x, 0, Width);
     const int count = Clamp(x + columns, left, Width) - left;
-    for (int row = std::max(y, 0); row < std::min(y + rows, Height); ++row) std::fill_n(&bitmap.at(0, row) + left, count, Color32(color));
+    for (int row = std::max(y, 0); row < std::min(y + rows, Height); ++row)
+        std::fill_n(&bitmap.at(0, row) + left, count, Color32(color));
     return *this;
 }
 
@@ -85,7 +89,8 @@ Tile PaintGround(Surface surface) {
             for (int y = 0; y < Tile::Height; y += 32) tile.Shade(0, y, Tile::Width, 32, 1.07f, 0.84f);
             break;
         case Surface::Corrugated:
-            for (int x = 0; x < Tile::Width; x += 16) tile.Rect(x, 0, 5, Tile::Height, Grey(0.76f)).Rect(x + 5, 0, 3, Tile::Height, Grey(1.f));
+            for (int x = 0; x < Tile::Width; x += 16)
+                tile.Rect(x, 0, 5, Tile::Height, Grey(0.76f)).Rect(x + 5, 0, 3, Tile::Height, Grey(1.f));
             tile.Rect(0, 0, Tile::Width, 12, Grey(0.72f)).Rect(0, Tile::Height - 12, Tile::Width, 12, Grey(0.86f));
             break;
         case Surface::Awnings: return PaintAwnings();
