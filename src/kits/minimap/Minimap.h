@@ -15,6 +15,8 @@ class Texture;
 
 namespace Game {
 
+class MinimapMarker;
+
 /// A picture of the world from above, with x to the right and z up, and the part of the world that it shows.
 struct MinimapProfile {
     std::shared_ptr<Engine::Texture> texture;
@@ -32,6 +34,7 @@ public:
     Engine::Ref<Engine::Image> map;           ///< under a mask of this rectangle's size, and drawn before it
     Engine::Ref<Engine::Polyline> guideLine;  ///< a child of the map
     Engine::Ref<Engine::Transform> compass;   ///< turns with the map
+    float guideWidth = 7.f;                   ///< canvas units
     std::vector<Engine::Vec2> linePoints;     ///< pixels from the picture's centre
 
     void UpdateGuideLinePoints(std::span<const Engine::Vec3> points, const MinimapProfile& profile);
@@ -43,6 +46,8 @@ public:
     void Build(Engine::UiMesh& mesh) const override;
 
 private:
+    void AddMarker(Engine::UiMesh& mesh, const MinimapMarker& marker) const;
+
     Engine::Vec3 viewCentre;
     float viewHeading = 0.f;
     float unitsPerMetre = 1.f;

@@ -1,0 +1,127 @@
+#include "kits/minimap/Minimap.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Polyline.h"
+#include "engine/ui/UiMesh.h"
+#include "kits/minimap/MinimapMarker.h"
+
+namespace Game {
+
+using namespace Engine;
+
+namespace {
+
+constexpr Color MarkerEdge = Color::Hex(0x0D111C);
+constexpr float MarkerEdgeWidth = 2.5f;  ///< canvas units
+constexpr float RimScale = 0.8f;         ///< of a marker that waits on the rim
+
+/// Counter-clockwise.
+Vec2 Turned(Vec2 point, float degrees) {
+    return Vec2(AngleAxis(degrees, Axis::Forward) * Vec3{point, 0.f});
+}
+
+/// Degrees clockwise from north.
+float HeadingOf(const Transform& transform) {
+    // A wheelie or a flip tips the nose but leaves the axle level.
+    const Vec3 right = transform.right();
+    return std::atan2(-right.z, right.x) * RadToDeg;
+}
+
+Ref<MinimapMarker> PlayerMarker() {
+    for (const Ref<MinimapMarker>& marker : MinimapMarker::all() | std::views::reverse)
+        if (marker->kind == MinimapMarker::Kind::Player) return marker;
+    return {};
+}
+
+void AddArrow(UiMesh& mesh, Vec2 at, float size, float degrees, Color color) {
+    const auto point = [&](float x, float y) { return at + Turned(Vec2{x, y} * size, -degrees); };
+    mesh.AddShape(std::array{point(0.f, 0.55f), point(-0.42f, -0.45f), point(0.02f, -0.22f)}, color);
+    mesh.AddShape(std::array{point(0.f, 0.55f), point(0.f, -0.22f), point(0.42f, -0.45f)}, color.Shaded(0.85f));
+}
+
+}  // namespace
+
+Vec2 MinimapProfile::pixelsPerMetre() const {
+    return texture->size() / Vec2{bounds.size().x, bounds.size().z};
+}
+
+Vec2 MinimapProfile::ToMap(Vec3 worldPoint) const {
+    const Vec3 offset = worldPoint - bounds.center();
+    return Vec2{offset.x, offset.z} * pixelsPerMetre();
+}
+
+void MinimapCanvas::UpdateGuideLinePoints(std::span<const Vec3> points, const MinimapProfile& profile) {
+    linePoints.clear();
+    for (const Vec3& point : points) linePoints.push_back(profile.ToMap(point));
+    if (guideLine) guideLine->points = linePoints;
+}
+
+void MinimapCanvas::Look(const MinimapProfile& profile, Vec3 centre, float heading, float range) {
+    viewCentre = centre;
+    viewHeading = heading;
+    unitsPerMetre = rectTransform().size().x * 0.5f / range;
+
+    const Quat turn = AngleAxis(heading, Axis::Forward);
+    const Vec2 scale = unitsPerMetre / profile.pixelsPerMetre();
+    map->transform().SetLocalPose({Project(profile.bounds.center()), 0.f}, turn);
+    map->transform().setLocalScale({scale, 1.f});
+    if (guideLine) guideLine->width = guideWidth / scale.x;
+    if (compass) compass->setLocalRotation(turn);
+}
+
+Vec2 MinimapCanvas::Project(Vec3 worldPoint) const {
+    const Vec3 offset = worldPoint - viewCentre;
+    return Turned(Vec2{offset.x, offset.z} * unitsPerMetre, viewHeading);
+}
+
+void MinimapCanvas::Build(UiMesh& mesh) const {
+    using enum MinimapMarker::Kind;
+    for (const MinimapMarker::Kind kind : {Dot, Badge, Player})
+        for (const Ref<MinimapMarker>& marker : MinimapMarker::all())
+            if (marker->kind == kind) AddMarker(mesh, *marker);
+}
+
+void MinimapCanvas::AddMarker(UiMesh& mesh, const MinimapMarker& marker) const {
+    Vec2 at = Project(marker.transform().position());
+    float size = marker.size;
+    const float rim = rectTransform().size().x * 0.5f;
+    if (Length(at) > rim) {
+        if (!marker.staysInView) return;
+        at = Normalized(at) * rim;
+        size *= RimScale;
+    }
+
+    if (marker.kind == MinimapMarker::Kind::Player) {
+        mesh.AddDisc(at, size * 0.62f, MarkerEdge.WithAlpha(0.55f));
+        return AddArrow(mesh, at, size * 0.85f, HeadingOf(marker.transform()) - viewHeading, marker.color);
+    }
+    mesh.AddDisc(at, size * 0.5f + MarkerEdgeWidth, MarkerEdge);
+    mesh.AddDisc(at, size * 0.5f, marker.color);
+    if (marker.kind == MinimapMarker::Kind::Badge) mesh.AddIcon(marker.icon, at, size * 0.72f, MarkerEdge);
+}
+
+void Minimap::Awake() {
+    instance = this;
+    canvas->map->sprite = Sprite::Create(profile.texture);
+    canvas->map->rectTransform().setSize(profile.texture->size());
+    canvas->Look(profile, profile.bounds.center(), heading, range);
+}
+
+void Minimap::LateUpdate() {
+    const Ref<MinimapMarker> player = PlayerMarker();
+    if (!player) return;
+    heading = LerpAngle(heading, HeadingOf(player->transform()), 1.f - std::exp(-turnRate * Time::realDelta()));
+    canvas->Look(profile, player->transform().position(), heading, range);
+}
+
+void Minimap::UpdateGuideLinePoints(std::span<const Vec3> worldPoints) {
+    if (canvas) canvas->UpdateGuideLinePoints(worldPoints, profile);
+}
+
+void Minimap::EnableGuideLine(bool enable) {
+    if (canvas && canvas->guideLine) canvas->guideLine->setEnabled(enable);
+}
+
+}  // namespace Game
