@@ -13,6 +13,7 @@ const Quat Upward = Euler(-90.f, 0.f, 0.f);
 
 const std::shared_ptr<Material>& Glowing() {
     static const auto material = Material::Additive(Colors::White, Texture::SoftDot());
+    material->sortOrder = 1;  // over its own smoke
     return material;
 }
 
@@ -201,7 +202,7 @@ ParticleSystem& AddSpeedLines(SceneObject& parent, Vec3 position) {
     lines.radius = 3.4f;
     lines.startLifetime = 0.25f;
     lines.startSpeed = {40.f, 55.f};
-    lines.startSize = {0.025f, 0.05f};
+    lines.startSize = {0.04f, 0.08f};
     lines.stretch = 0.06f;
     lines.colorOverLifetime = {{{0.f, Colors::White.WithAlpha(0.f)}, {0.5f, Colors::White.WithAlpha(0.55f)}}};
     return lines;

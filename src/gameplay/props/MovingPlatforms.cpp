@@ -40,6 +40,7 @@ void PlatformMoveTrigger::OnTriggerStay(Collider& other) {
         staytimeLeft -= Time::delta();
     } else {
         isMoving = true;
+        currentCollider = other;
         carried = other.attachedBody();
         carried->transform().SetParent(platformRB->transform());
         carried->setVelocity({});
@@ -48,7 +49,15 @@ void PlatformMoveTrigger::OnTriggerStay(Collider& other) {
 }
 
 void PlatformMoveTrigger::OnTriggerExit(Collider& other) {
-    if (other.object().tag != tagCollider) return;
+    if (other.object().tag == tagCollider) Return();
+}
+
+/// A bike that crashes on the platform hides its colliders, and so is never seen to leave.
+void PlatformMoveTrigger::FixedUpdate() {
+    if (isMoving && !(currentCollider && currentCollider->activeAndEnabled())) Return();
+}
+
+void PlatformMoveTrigger::Return() {
     isMoving = false;
     staytimeLeft = stayTime;
     ReleaseRider();

@@ -55,10 +55,13 @@ private:
     void Awake() override;
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+    void FixedUpdate() override;
     void OnDestroy() override { ReleaseRider(); }
+    void Return();
     void ReleaseRider();
 
     float staytimeLeft = 0.f;
+    Ref<Collider> currentCollider;
     Ref<RigidBody> carried;
 };
 

@@ -17,9 +17,9 @@ struct Chase {
     float turnLag;  ///< seconds; it lets the player see the bike's flank in a corner
 };
 
-constexpr float FollowHeight = 1.f;  ///< metres; about where a thrown rider's hips start
-constexpr Chase CloseChase{Mode::TPS1, {0.95f, 3.1f}, {0.f, 1.3f, 1.f}, OrbitHeading::TargetForward, 0.2f};
-constexpr Chase WideChase{Mode::TPS2, {1.7f, 5.f}, {0.f, 1.35f, 1.5f}, OrbitHeading::Velocity, 0.28f};
+constexpr float FollowHeight = 0.4f;  ///< metres; low, so that the same ring looks down on a thrown rider
+constexpr Chase CloseChase{Mode::TPS1, {1.65f, 3.1f}, {0.f, 1.15f, 1.f}, OrbitHeading::TargetForward, 0.2f};
+constexpr Chase WideChase{Mode::TPS2, {2.3f, 4.8f}, {0.f, 1.35f, 1.5f}, OrbitHeading::Velocity, 0.28f};
 constexpr Vec3 CinematicPoint{2.3f, 0.85f, 2.7f};
 
 template <class T>
@@ -40,7 +40,7 @@ void AddChase(CameraController& controller, SceneObject& rotator, const Chase& c
     camera.lookAt = rotator.AddChild(EnumName(chase.mode) + "Aim", chase.aim).transform();
     camera.obstacleLayers = Layers::drivable;
     camera.lens.nearClip = 0.2f;
-    camera.bottom = {-0.45f, radius * 0.9f};
+    camera.bottom = {0.15f, radius * 0.9f};
     camera.middle = chase.ring;
     camera.top = {height + radius * 0.9f, radius * 0.7f};
     camera.heading = chase.heading;
@@ -67,7 +67,7 @@ void AddFirstPerson(CameraController& controller, SceneObject& lean, const BikeL
     controller.FPSFollowerAngleOffset = 16.f;
     controller.FPSFollowLeanOffset = {-0.05f, -0.02f, 0.f};
     controller.FPSAimOffset = {-1.2f, 0.f, 0.f};
-    controller.wheelieFollowOffset = {0.f, 0.2f, 0.1f};
+    controller.wheelieFollowOffset = {0.f, 0.06f, 0.16f};
     controller.wheelieAimOffset = {0.f, -11.f, -2.f};
     controller.centerFOV = 76.f;
     controller.leanMaxFOV = 80.f;

@@ -1,6 +1,7 @@
 #include "bike/crash/BikeDummyVFX.h"
 #include "content/bikes/dressing/Parts.h"
 #include "content/effects/Effects.h"
+#include "content/models/kit/MeshBuilder.h"
 #include "core/Layers.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -8,14 +9,25 @@ namespace Content {
 namespace {
 
 /// An object that shows a model and collides as the box round it.
-BoxCollider& AddPiece(SceneObject& dummy, std::string name, const Model& model, Vec3 position = {},
-                      Quat rotation = {}) {
-    auto& box = model.AddTo(dummy.AddChild(std::move(name), position, rotation)).AddComponent<BoxCollider>();
+BoxCollider& AddPiece(SceneObject& dummy, std::string name, const Model& model) {
+    auto& box = model.AddTo(dummy.AddChild(std::move(name))).AddComponent<BoxCollider>();
     box.center = model.bounds().center();
     box.size = model.bounds().size() * 0.9f;
     box.friction = 0.9f;
     box.bounce = 0.25f;
     return box;
+}
+
+/// Round, or the dummy would stand on it.
+Collider& AddWheel(SceneObject& dummy, std::string name, const Model& model, Vec3 axle, Quat rotation) {
+    SceneObject& wheel = model.AddTo(dummy.AddChild(std::move(name), axle, rotation));
+    auto& tyre = wheel.AddComponent<MeshCollider>();
+    static const auto lens = CollisionMesh::Create(MeshBuilder().Ball({}, {0.08f, BikeLayout::wheelRadius, BikeLayout::wheelRadius}).Data());
+    tyre.mesh = lens;
+    tyre.convex = true;
+    tyre.friction = 0.9f;
+    tyre.bounce = 0.3f;
+    return tyre;
 }
 
 void BuildDummy(SceneObject& root, const BikeModel& model) {
@@ -32,12 +44,12 @@ void BuildDummy(SceneObject& root, const BikeModel& model) {
     frame.center = {0.f, 0.55f, -0.05f};
     frame.size = {0.34f, 0.6f, 1.1f};
     frame.friction = 0.9f;
-    model.steering.AddTo(
-        root.AddChild("Steering", layout.steeringHead(), layout.steeringRotation() * Euler(0.f, 20.f, 0.f)));
+    const Quat twist = layout.steeringRotation() * Euler(0.f, 25.f, 0.f);
+    model.steering.AddTo(root.AddChild("Steering", layout.steeringHead(), twist));
 
     auto& detach = root.AddComponent<DetachController>();
-    detach.detachItems = {AddPiece(root, "Front wheel", model.frontWheel, layout.frontAxle()),
-                          AddPiece(root, "Rear wheel", model.rearWheel, layout.rearAxle())};
+    detach.detachItems = {AddWheel(root, "Front wheel", model.frontWheel, layout.frontAxle(), twist),
+                          AddWheel(root, "Rear wheel", model.rearWheel, layout.rearAxle(), {})};
     for (const LoosePart& part : model.looseParts) detach.detachItems.push_back(AddPiece(root, part.name, part.model));
 
     auto& effects = root.AddComponent<BikeDummyVFX>();

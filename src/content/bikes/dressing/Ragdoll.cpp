@@ -11,6 +11,8 @@ namespace {
 
 using enum HumanBone;
 
+constexpr float AirResistance = 1.1f;  ///< N for each m/s, on every body
+
 /// One body of a ragdoll: a capsule along its bone's y axis. Hands, feet and neck ride on their neighbours.
 struct Limb {
     HumanBone bone;
@@ -42,8 +44,9 @@ void AddBody(SceneObject& bone, const Limb& limb) {
 
     RigidBody& body = bone.AddComponent<RigidBody>();
     body.mass = limb.mass;
-    body.drag = 0.12f;
-    body.angularDrag = 1.5f;
+    // Light limbs catch more air: they trail and flail, where an even drag would fly the rider like a statue.
+    body.drag = AirResistance / limb.mass;
+    body.angularDrag = 0.8f;
 
     auto& shape = bone.AddComponent<CapsuleCollider>();
     shape.center = {0.f, (limb.from + limb.to) / 2.f, 0.f};

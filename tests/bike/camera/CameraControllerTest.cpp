@@ -1,0 +1,111 @@
+#include "bike/camera/UIDragInput.h"
+#include "bike/input/PlayerInputController.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/storage/Preferences.h"
+#include "support/DressedBike.h"
+
+namespace Testing {
+namespace {
+
+using Mode = CameraController::CameraMode;
+
+Mode Stored() {
+    return Mode(Preferences::GetInt("settingCameraMode"));
+}
+
+CameraBrain& Brain() {
+    return *Camera::main()->GetComponent<CameraBrain>();
+}
+
+/// Where the main camera is, in the bike's axes.
+Vec3 CameraPlace(const DressedBike& bike) {
+    return bike.physics.bikeReferences.Rotator->InverseTransformPoint(Camera::main()->transform().position());
+}
+
+TEST(RideCamera, TheKeyCyclesThroughEveryRowAndTheCinematicOneIsNeverStored) {
+    DressedBike bike;
+    const std::pair<std::string, Mode> cycle[] = {
+        {"TPS2", Mode::TPS2}, {"FPS", Mode::FPS}, {"Cinematic", Mode::FPS}, {"TPS1", Mode::TPS1}};
+    for (const auto& [live, stored] : cycle) {
+        PlayerInputController::OnChangeCamera.Raise();
+        RunFrames(2);
+        EXPECT_EQ(Brain().liveCamera()->name(), live);
+        EXPECT_EQ(Stored(), stored);
+    }
+}
+
+TEST(RideCamera, ACrashInFirstPersonKeepsTheChoiceAndBlendsReturnAfterIt) {
+    DressedBike bike;
+    bike.camera.setMode(Mode::FPS);
+    bike.controller.DoCrash(1.f);
+    RunFrames(2);
+    EXPECT_EQ(bike.camera.mode(), Mode::TPS1);
+    EXPECT_FALSE(Brain().IsBlending());
+    EXPECT_EQ(Stored(), Mode::FPS);
+
+    bike.crash.ReEnableBike();
+    RunFrames(2);
+    EXPECT_EQ(bike.camera.mode(), Mode::FPS);
+    bike.camera.setMode(Mode::TPS2);
+    RunFrames(2);
+    EXPECT_TRUE(Brain().IsBlending());
+}
+
+TEST(RideCamera, ACrashDuringTheCountdownDoesNotLeaveTheRunInTheCinematicCamera) {
+    Spawn<GameStateManager>();
+    Preferences::SetInt("settingCameraMode", int(Mode::TPS2));
+    DressedBike bike;
+    GameStateManager::Ready();
+    RunFrames(2);
+    EXPECT_EQ(bike.camera.mode(), Mode::Cinematic);
+
+    bike.controller.DoCrash(1.f);
+    GameStateManager::Play();
+    RunFrames(2);
+    bike.crash.ReEnableBike();
+    RunFrames(2);
+    EXPECT_EQ(bike.camera.mode(), Mode::TPS2);
+}
+
+TEST(RideCamera, ChasesSteadilyAtAnyFrameRateAndWidensWithSpeed) {
+    for (const float fps : {30.f, 144.f}) {
+        DressedBike bike("comet");
+        const float fovAtRest = Camera::main()->fieldOfView;
+        Launch(bike.physics, 250.f);
+        bike.input.Acceleration = 1.f;
+        RunFor(3.f, fps);
+        for (int frame = 0; frame < 30; ++frame) {
+            const Vec3 before = CameraPlace(bike);
+            RunFrames(1, fps);
+            EXPECT_LT(Distance(before, CameraPlace(bike)), 0.01f) << fps;
+        }
+        EXPECT_NEAR(CameraPlace(bike).z, -3.5f, 0.6f) << fps;
+        EXPECT_GT(Camera::main()->fieldOfView, fovAtRest + 8.f);
+        DestroyNow(bike.physics.object());
+        RunFrames();
+    }
+}
+
+TEST(RideCamera, ADragOrbitsItAndItSwingsBack) {
+    DressedBike bike;
+    UIDragInput::OnOrbitUpdate.Raise({90.f, 0.f});
+    RunFrames(2);
+    EXPECT_LT(CameraPlace(bike).x, -2.5f);
+    RunFor(4.f);
+    EXPECT_NEAR(CameraPlace(bike).x, 0.f, 0.05f);
+}
+
+TEST(RideCamera, AHiddenCameraGoesWithItsBike) {
+    DressedBike bike;
+    bike.camera.setMode(Mode::Cinematic);
+    const Ref<CameraController> camera = bike.camera;
+    const Ref<Transform> point = camera->CinematicFollow;
+    bike.controller.ActiveCamera(false);
+    bike.controller.DoDestroy();
+    RunFrames(3);
+    EXPECT_FALSE(camera);
+    EXPECT_FALSE(point);
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,51 @@
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/FreeLookCamera.h"
+#include "engine/physics/Collider.h"
+#include "support/Fixture.h"
+
+namespace Testing {
+namespace {
+
+VirtualCamera& SpawnCameraAt(Vec3 position) {
+    return Spawn<VirtualCamera>([&](VirtualCamera& camera) { camera.transform().setPosition(position); });
+}
+
+TEST(VirtualCamera, TheBrainBlendsToTheNewestAndAnInterruptedBlendDoesNotJump) {
+    const Transform& view = Spawn<CameraBrain>().transform();
+    SpawnCameraAt({});
+    RunFrames();
+    VirtualCamera& second = SpawnCameraAt({10.f, 0.f, 0.f});
+    RunFor(0.5f);
+    EXPECT_NEAR(view.position().x, 5.f, 0.3f);
+
+    second.object().SetActive(false);
+    RunFrames();
+    EXPECT_NEAR(view.position().x, 5.f, 0.6f);
+    RunFor(1.1f);
+    EXPECT_NEAR(view.position().x, 0.f, 0.001f);
+}
+
+TEST(VirtualCamera, AnOrbitStaysInFrontOfAWallAndKeepsUpWithATeleport) {
+    const Transform& view = Spawn<CameraBrain>().transform();
+    Transform& target = Spawn<Component>().transform();
+    Spawn<BoxCollider>([](BoxCollider& wall) {
+        wall.center = {0.f, 0.f, -2.5f};
+        wall.size = {10.f, 10.f, 1.f};
+    });
+    Spawn<FreeLookCamera>([&](FreeLookCamera& camera) {
+        camera.follow = target;
+        camera.obstacleLayers = 1;
+        camera.damping = {.position = Vec3{1.f}, .maxLag = 500.f};
+    });
+    RunFrames(2);
+    EXPECT_NEAR(view.position().z, -1.8f, 0.1f);
+
+    target.setPosition({300.f, 0.f, 0.f});
+    RunFrames();
+    EXPECT_NEAR(view.position().x, 300.f, 0.01f);
+    RunFor(3.f);
+    EXPECT_NEAR(view.position().z, -4.f, 0.01f);
+}
+
+}  // namespace
+}  // namespace Testing
