@@ -4,6 +4,7 @@
 #include "content/bikes/Bikes.h"
 #include "content/levels/FreeRide.h"
 #include "content/levels/StreetMissions.h"
+#include "content/levels/StuntLevels.h"
 #include "content/levels/racing/RaceLevels.h"
 #include "content/models/looks/Looks.h"
 #include "content/scenes/Scenes.h"
@@ -25,6 +26,9 @@ void RegisterResources() {
     RegisterDeliveries();
     RegisterTimeChallenge();
     RegisterRaceLevels();
+    RegisterMegarampLevels();
+    RegisterStuntLevels();
+    RegisterJumpCrashLevels();
     Resources::Add<GameSettings>(GameSettings::ResourceName, [] { return std::make_shared<GameSettings>(); });
     Resources::AddTemplate("MainThreadDispatcher",
                            [](SceneObject& root) { root.AddComponent<MainThreadDispatcher>(); });

@@ -5,6 +5,7 @@
 #include "content/levels/ModeLooks.h"
 #include "content/levels/racing/Rivals.h"
 #include "content/models/props/PropModels.h"
+#include "content/props/Props.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Image.h"
 #include "gameplay/objects/CollectActionZone.h"
@@ -97,6 +98,7 @@ void BuildFreeRide(SceneObject& root) {
     AddSpeedTrap(root);
     AddFallZone(root, City::Grounds.centre + Axis::Down * 6.f, City::Grounds.size * 2.f);
     AddBarrels(root.AddChild("Barrels"));
+    BuildPlayground(root.AddChild("Playground"));
 
     // In a mission, a street's safe point would replace the level's own, and might face the wrong way.
     SceneObject& roaming = root.AddChild("Free ride only");

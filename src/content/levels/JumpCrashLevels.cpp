@@ -7,7 +7,8 @@
 #include "content/levels/course/Rigging.h"
 #include "content/props/Props.h"
 #include "core/audio/SoundManager.h"
-#include "gameplay/objects/Hazards.h"
+#include "engine/physics/Physics.h"
+#include "gameplay/objects/Obstacles.h"
 
 namespace Content {
 namespace {

@@ -52,7 +52,7 @@ Placer Piston(float side, float pace) {
 
 /// A slalom, things to smash and two small gaps, all between rails.
 void BuildWarmUp(SceneObject& root) {
-    Course(root, {-330.f, 7.f, -600.f}, 90.f, 13.f, {Palette::Asphalt, Palette::Blue, Palette::AmberLight})
+    Course(root, {-330.f, 14.f, -610.f}, 90.f, 13.f, {Palette::Asphalt, Palette::Blue, Palette::AmberLight})
         .Start(GameMode::Stunt).Limit(70).Straight(25.f)
         .Put(Breakables(Prop::Barrier, 2.5f)).Straight(15.f)
         .Lane(2.5f).Straight(25.f).Put(Blocks(-1.f, -0.5f)).Straight(12.f)
@@ -88,7 +88,7 @@ void BuildTightrope(SceneObject& root) {
 
 /// Spinners, pistons and explosives, each with one way past.
 void BuildGauntlet(SceneObject& root) {
-    Course(root, {-420.f, 12.f, -800.f}, 50.f, 12.f, {Palette::Charcoal, Palette::Yellow, Palette::RedLight})
+    Course(root, {-420.f, 12.f, -760.f}, 50.f, 12.f, {Palette::Charcoal, Palette::Yellow, Palette::RedLight})
         .Start(GameMode::Stunt).Limit(65).Rails(false).Straight(15.f)
         .Lane(4.f).Straight(35.f).Put(Spinner(-2.f, 4.f, 70.f)).Straight(14.f)
         .Lane(-4.f).Straight(40.f).Put(Spinner(2.f, 4.f, -90.f)).Straight(14.f).Lane(0.f).Straight(25.f)

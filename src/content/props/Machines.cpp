@@ -5,7 +5,7 @@
 #include "content/models/kit/Model.h"
 #include "core/Layers.h"
 #include "engine/physics/Joint.h"
-#include "gameplay/objects/Hazards.h"
+#include "gameplay/objects/Obstacles.h"
 #include "gameplay/props/MovingPlatforms.h"
 
 namespace Content {

@@ -71,8 +71,7 @@ void FillMarket(SceneObject& root) {
 
 }  // namespace
 
-void BuildPlayground(Scene& scene) {
-    SceneObject& root = scene.Add("Playground");
+void BuildPlayground(SceneObject& root) {
     FillMachineYard(root);
     FillQuay(root);
     FillMarket(root);

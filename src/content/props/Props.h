@@ -21,7 +21,7 @@ BreakManager& AddBreakable(SceneObject& parent, Prop prop, Vec3 position, Quat r
 /// Lets the player's bike break it, once. That place also becomes the bike's safe point.
 void BreakOnContact(BreakManager& breakable);
 
-/// The playthings of the stunt yard, the quay and the market, under the root "Playground".
-void BuildPlayground(Scene& scene);
+/// The playthings of the stunt yard, the quay and the market.
+void BuildPlayground(SceneObject& root);
 
 }  // namespace Content

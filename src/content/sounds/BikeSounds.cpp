@@ -125,6 +125,15 @@ AudioClip BodyHit(float frequency) {
         .Finish(0.65f);
 }
 
+/// Boards giving way.
+AudioClip Smash() {
+    Track track = Track::Once(0.7f);
+    track.Add(0.f, 0.3f, 1.f, Thump(260.f, 110.f, 0.04f)).Add(0.f, 0.3f, 2.2f, Hiss(1700.f, 0.8f, 0.04f));
+    for (const float knock : {0.05f, 0.13f, 0.22f, 0.36f})
+        track.Add(knock, 0.2f, 0.6f - knock, Thump(700.f + 900.f * knock, 330.f + 500.f * knock, 0.02f));
+    return track.Saturate(1.8f).Finish(0.55f);
+}
+
 AudioClip Explosion() {
     auto blast = [noise = Noise(9), filter = Filter()](float t) mutable {
         return filter.LowPass(noise.Next(), 110.f + 4200.f * Decay(t, 0.16f)) * Strike(t, 0.003f, 0.55f);
@@ -161,6 +170,7 @@ std::vector<SoundRecipe> BikeSounds() {
         {"Audio/body_hit_1", [] { return BodyHit(88.f); }},
         {"Audio/body_hit_2", [] { return BodyHit(105.f); }},
         {"Audio/explosion", Explosion},
+        {"Sounds/sfx_smash", Smash},
         {"Audio/horn", Horn},
     };
 }
