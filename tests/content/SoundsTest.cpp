@@ -46,7 +46,8 @@ TEST(Sounds, NoneIsSilentClipsOrClicksAtItsEnds) {
             const size_t stride = size_t(clip.channels), last = s.size() - stride;
             float steepest = 0.f;
             for (size_t i = 0; i < 200 * stride; i += stride)
-                steepest = std::max({steepest, std::abs(s[i + stride] - s[i]), std::abs(s[last - i] - s[last - i - stride])});
+                steepest =
+                    std::max({steepest, std::abs(s[i + stride] - s[i]), std::abs(s[last - i] - s[last - i - stride])});
             if (recipe.loops) {
                 EXPECT_LE(std::abs(s.front() - s[last]), steepest * 1.2f);
             } else {

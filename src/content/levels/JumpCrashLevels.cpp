@@ -25,11 +25,13 @@ public:
     /// `throwScale` multiplies the bike's speed: the greater it is, the slower a bike still gets the full throw.
     Range(SceneObject& level, const DeckSection& lip, float throwScale)
         : root(level), origin(lip.position), heading(EulerAngles(lip.rotation).y) {
-        auto& thrower = AddTrigger(root, "Lip", lip.position, lip.rotation, {lip.width, 6.f, 1.f}).AddComponent<ForceCrashItem>();
+        auto& thrower =
+            AddTrigger(root, "Lip", lip.position, lip.rotation, {lip.width, 6.f, 1.f}).AddComponent<ForceCrashItem>();
         thrower.useTrigger = true;
         thrower.extraForce = throwScale;
 
-        auto& finish = AddTrigger(root, "Finish", Ground(0.f, 70.f), facing(), {100.f, 60.f, 130.f}).AddComponent<MissionSummeryPoint>();
+        auto& finish = AddTrigger(root, "Finish", Ground(0.f, 70.f), facing(), {100.f, 60.f, 130.f})
+                           .AddComponent<MissionSummeryPoint>();
         finish.isComplete = finish.skipExit = true;
         finish.delayBySpeed = 4.f;
     }
@@ -43,7 +45,8 @@ public:
     /// Where the hips are, `time` seconds after the throw.
     Vec3 Air(float time) const {
         const float eased = (1.f - std::exp(-AirDrag * time)) / AirDrag, sink = -Physics::gravity.y / AirDrag;
-        return origin + facing() * Vec3{0.f, 1.f + (ThrowVelocity.y + sink) * eased - sink * time, ThrowVelocity.x * eased - 1.5f};
+        return origin + facing() * Vec3{0.f, 1.f + (ThrowVelocity.y + sink) * eased - sink * time,
+                                        ThrowVelocity.x * eased - 1.5f};
     }
 
     /// The run goes on after the last hit, so that the player sees everything come down.
@@ -106,7 +109,12 @@ void StackCartons(Range& range, Vec3 foot, int base, int rows) {
 void BuildStrike(SceneObject& root) {
     const Vec3 start = City::Showground.centre + Vec3{-114.f, 17.f, 0.f};
     Course runUp(root, start, 90.f, 9.f, {Palette::Wood, Palette::Red, Palette::WarmLight});
-    runUp.Start(GameMode::JumpCrash).Slope(-18.f, 35.f).Straight(34.f).Slope(0.f, 55.f).Straight(14.f).Kicker(Kick, 60.f);
+    runUp.Start(GameMode::JumpCrash)
+        .Slope(-18.f, 35.f)
+        .Straight(34.f)
+        .Slope(0.f, 55.f)
+        .Straight(14.f)
+        .Kicker(Kick, 60.f);
     runUp.Build(Supports::Trestles);
 
     Range range(root, runUp.here(), 1.5f);
@@ -153,7 +161,8 @@ void BuildDemolition(SceneObject& root) {
         const Vec3 centre = range.Air(time);
         BreakManager& crate = AddBreakable(root, Prop::Crate, centre + Axis::Down * 1.5f, range.facing(), 3.f);
         range.AddTarget(centre, 3.f).OnCollected.Subscribe(crate, [&crate] { crate.Break(); });
-        range.shown.Use(Finish::Matte, Palette::Charcoal).Rod(centre + Axis::Up * 1.5f, centre + Axis::Up * 6.f, 0.04f, 4);
+        range.shown.Use(Finish::Matte, Palette::Charcoal)
+            .Rod(centre + Axis::Up * 1.5f, centre + Axis::Up * 6.f, 0.04f, 4);
         AddBalloon(range.shown, centre + Axis::Up * 6.f, 2.4f, Palette::Red);
     }
     range.AddHoopTarget(3.2f, 3.2f);

@@ -80,7 +80,8 @@ SceneObject& AddPiston(SceneObject& parent, Vec3 position, Quat rotation, float 
     SceneObject& ram = piston.AddChild("Ram", {0.f, StrikeHeight + 0.1f, -0.45f}, Euler(90.f, 0.f, 0.f));
     MeshBuilder head;
     for (int i = -2; i <= 2; ++i)
-        head.Use(Finish::Glossy, i % 2 ? Palette::Ink : Palette::Yellow).Box({float(i) * 0.7f, 0.f, 0.f}, {0.7f, 0.9f, 1.6f});
+        head.Use(Finish::Glossy, i % 2 ? Palette::Ink : Palette::Yellow)
+            .Box({float(i) * 0.7f, 0.f, 0.f}, {0.7f, 0.9f, 1.6f});
     head.Use(Finish::Metal, Palette::Chrome).Rod({}, Axis::Down * (stroke + 0.5f), 0.35f, 10);
     Show(head, ram);
     AddBox(ram, {}, {3.5f, 0.9f, 1.6f});
@@ -102,9 +103,8 @@ SceneObject& AddPiston(SceneObject& parent, Vec3 position, Quat rotation, float 
 SceneObject& AddLift(SceneObject& parent, Vec3 position, Quat rotation, float height) {
     SceneObject& lift = parent.AddChild("Lift", position, rotation);
     MeshBuilder masts;
-    masts.Mirrored([&] {
-        AddTower(masts, {LiftSize.x / 2.f + 0.8f, height + 5.f, 0.f}, 0.f, {1.2f, 1.6f}, Palette::Yellow);
-    });
+    masts.Mirrored(
+        [&] { AddTower(masts, {LiftSize.x / 2.f + 0.8f, height + 5.f, 0.f}, 0.f, {1.2f, 1.6f}, Palette::Yellow); });
     masts.Tint(Palette::Blue).Box({0.f, height + 5.f, 0.f}, {LiftSize.x + 3.4f, 1.f, 2.f}, 0.15f);
     Show(masts, lift);
     for (const float side : {-1.f, 1.f})

@@ -12,7 +12,8 @@ const Quat East = Euler(0.f, 90.f, 0.f);
 std::vector<Vec3> PinTriangle() {
     std::vector<Vec3> places;
     for (int row = 0; row < 4; ++row)
-        for (int i = 0; i <= row; ++i) places.emplace_back((float(i) - float(row) / 2.f) * 1.3f, 0.f, float(row) * 1.2f);
+        for (int i = 0; i <= row; ++i)
+            places.emplace_back((float(i) - float(row) / 2.f) * 1.3f, 0.f, float(row) * 1.2f);
     return places;
 }
 

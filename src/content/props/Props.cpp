@@ -8,9 +8,9 @@
 namespace Content {
 namespace {
 
-constexpr float Sight = 220.f;     ///< metres
-constexpr float WakeReach = 7.f;   ///< metres; a few steps of the fastest bike
-constexpr float LightMass = 3.f;   ///< kg; too little to hurt at city speeds
+constexpr float Sight = 220.f;      ///< metres
+constexpr float WakeReach = 7.f;    ///< metres; a few steps of the fastest bike
+constexpr float LightMass = 3.f;    ///< kg; too little to hurt at city speeds
 constexpr float BurstSpeed = 13.f;  ///< m/s of a piece at the centre of its blast
 
 BoxCollider& FitBox(SceneObject& object, const Model& model) {
@@ -52,7 +52,8 @@ SceneObject& AddSleepingProp(SceneObject& parent, Prop prop, Vec3 position, Quat
     return object;
 }
 
-SceneObject& AddPropGroup(SceneObject& parent, Prop prop, Vec3 position, Quat rotation, const std::vector<Vec3>& places) {
+SceneObject& AddPropGroup(SceneObject& parent, Prop prop, Vec3 position, Quat rotation,
+                          const std::vector<Vec3>& places) {
     float reach = 0.f;
     for (const Vec3& place : places) reach = std::max(reach, Length(place));
     // Wide, because props that are still tumbling freeze when the player leaves it.

@@ -14,7 +14,8 @@ SceneObject& AddLooseProp(SceneObject& parent, Prop prop, Vec3 position, Quat ro
 /// Becomes a rigid body when the player comes near.
 SceneObject& AddSleepingProp(SceneObject& parent, Prop prop, Vec3 position, Quat rotation);
 /// Props that one zone wakes together; `places` are from `position`.
-SceneObject& AddPropGroup(SceneObject& parent, Prop prop, Vec3 position, Quat rotation, const std::vector<Vec3>& places);
+SceneObject& AddPropGroup(SceneObject& parent, Prop prop, Vec3 position, Quat rotation,
+                          const std::vector<Vec3>& places);
 
 /// Stops nothing, and flies to pieces when it is told to.
 BreakManager& AddBreakable(SceneObject& parent, Prop prop, Vec3 position, Quat rotation, float scale = 1.f);

@@ -17,7 +17,9 @@ TEST(RiderPose, HandsStayOnTheGripsAndFeetOnThePegsOfEveryBike) {
         const char* name;
         float kmh, steering, wheelie;
     };
-    const Case cases[] = {{"slow lock", 15.f, 1.f, 0.f}, {"cruise", 60.f, 0.f, 0.f}, {"lean", 110.f, -0.65f, 0.f},
+    const Case cases[] = {{"slow lock", 15.f, 1.f, 0.f},
+                          {"cruise", 60.f, 0.f, 0.f},
+                          {"lean", 110.f, -0.65f, 0.f},
                           {"wheelie", 60.f, 0.f, 1.f}};
     for (const std::string_view id : BikeIds()) {
         for (const Case& ride : cases) {

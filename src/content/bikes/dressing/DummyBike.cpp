@@ -22,7 +22,8 @@ BoxCollider& AddPiece(SceneObject& dummy, std::string name, const Model& model) 
 Collider& AddWheel(SceneObject& dummy, std::string name, const Model& model, Vec3 axle, Quat rotation) {
     SceneObject& wheel = model.AddTo(dummy.AddChild(std::move(name), axle, rotation));
     auto& tyre = wheel.AddComponent<MeshCollider>();
-    static const auto lens = CollisionMesh::Create(MeshBuilder().Ball({}, {0.08f, BikeLayout::wheelRadius, BikeLayout::wheelRadius}).Data());
+    static const auto lens =
+        CollisionMesh::Create(MeshBuilder().Ball({}, {0.08f, BikeLayout::wheelRadius, BikeLayout::wheelRadius}).Data());
     tyre.mesh = lens;
     tyre.convex = true;
     tyre.friction = 0.9f;

@@ -8,12 +8,12 @@
 namespace Content {
 namespace {
 
-constexpr float SectionLength = 4.f;   ///< metres at most
-constexpr float SharpestKink = 2.5f;   ///< degrees between two sections
-constexpr float RouteSpacing = 7.f;    ///< metres at least
-constexpr float SignSpacing = 45.f;    ///< metres round a bend
-constexpr float FallZoneSize = 120.f;  ///< metres
-constexpr float FallZoneGap = 6.f;     ///< metres below the lowest track near it
+constexpr float SectionLength = 4.f;    ///< metres at most
+constexpr float SharpestKink = 2.5f;    ///< degrees between two sections
+constexpr float RouteSpacing = 7.f;     ///< metres at least
+constexpr float SignSpacing = 45.f;     ///< metres round a bend
+constexpr float FallZoneSize = 120.f;   ///< metres
+constexpr float FallZoneGap = 6.f;      ///< metres below the lowest track near it
 constexpr size_t FallZoneSpacing = 12;  ///< sections
 
 }  // namespace
@@ -64,7 +64,9 @@ Course& Course::Turn(float degrees, float radius) {
         const Vec3 foot = pen.At(-Sign(degrees) * (pen.width / 2.f + 2.4f), -0.2f);
         shown.Use(Content::Finish::Matte, Palette::Slate).Beam(pen.At(0.f, -0.6f), foot, {0.5f, 0.4f});
         const float facing = heading - Sign(degrees) * 25.f + (degrees < 0.f ? 180.f : 0.f);
-        Model(GetPropModel(Prop::TurnSign)).DrawWithin(260.f).AddTo(root.AddChild("Sign", foot, Euler(0.f, facing, 0.f)));
+        Model(GetPropModel(Prop::TurnSign))
+            .DrawWithin(260.f)
+            .AddTo(root.AddChild("Sign", foot, Euler(0.f, facing, 0.f)));
     }
     return *this;
 }
@@ -96,7 +98,8 @@ Course& Course::Leap(const Jump& jump) {
     const Vec3 lip = pen.position;
     Aim(heading, 0.f);
     const float hoopHeight = jump.gap * 0.5f * std::tan(jump.kick * DegToRad) * 0.6f + 1.f;
-    if (jump.gap > 25.f) AddHoop(shown, pen.At(0.f, hoopHeight, jump.gap / 2.f), pen.rotation, pen.width * 0.75f, colors.light);
+    if (jump.gap > 25.f)
+        AddHoop(shown, pen.At(0.f, hoopHeight, jump.gap / 2.f), pen.rotation, pen.width * 0.75f, colors.light);
 
     pen.position = lip + pen.rotation * Vec3{0.f, jump.rise, jump.gap};
     pen.width *= 1.25f;

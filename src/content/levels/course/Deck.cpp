@@ -26,7 +26,8 @@ std::vector<Corner> HalfProfile(float width, const DeckSection& stretch, bool od
         {{edge, 0.f}, odd ? Palette::White : colors.accent, Finish::Matte, true},
     };
     if (stretch.hasRails) {
-        corners.push_back({{edge, RailHeight - 0.2f}, odd ? colors.accent : colors.accent.Shaded(0.8f), Finish::Matte, true});
+        corners.push_back(
+            {{edge, RailHeight - 0.2f}, odd ? colors.accent : colors.accent.Shaded(0.8f), Finish::Matte, true});
         corners.push_back({{edge, RailHeight}, colors.light, Finish::Glow, true});
         corners.push_back({{edge + RailWidth, RailHeight}, colors.light, Finish::Glow, true});
     }
@@ -57,9 +58,12 @@ void AddStretch(MeshBuilder& shown, MeshBuilder& solid, const DeckSection& from,
 /// Closes the girder with a hazard-yellow face; `way` is 1 at the far end of a run and -1 at the near one.
 void AddEnd(MeshBuilder& shown, MeshBuilder& solid, const DeckSection& section, float way) {
     const float edge = section.width / 2.f;
-    const Points face = {section.At(-edge),       section.At(edge),
-                         section.At(edge, -0.5f), section.At(edge * 0.5f, -DeckDepth),
-                         section.At(-edge * 0.5f, -DeckDepth), section.At(-edge, -0.5f)};
+    const Points face = {section.At(-edge),
+                         section.At(edge),
+                         section.At(edge, -0.5f),
+                         section.At(edge * 0.5f, -DeckDepth),
+                         section.At(-edge * 0.5f, -DeckDepth),
+                         section.At(-edge, -0.5f)};
     const Vec3 outward = section.rotation * Axis::Forward * way;
     shown.Use(Finish::Glow, Palette::Yellow).Polygon(face, outward);
     solid.Polygon(face, outward);

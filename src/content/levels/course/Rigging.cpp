@@ -25,12 +25,13 @@ void AddHoop(MeshBuilder& shown, Vec3 centre, Quat rotation, float radius, Color
 }
 
 void AddBalloon(MeshBuilder& shown, Vec3 neck, float radius, Color color) {
-    static const Outline gore = {{0.14f, 0.f}, {0.5f, 0.42f}, {0.88f, 0.9f}, {1.f, 1.35f},
+    static const Outline gore = {{0.14f, 0.f},   {0.5f, 0.42f},  {0.88f, 0.9f}, {1.f, 1.35f},
                                  {0.88f, 1.82f}, {0.52f, 2.17f}, {0.f, 2.3f}};
     constexpr int gores = 12;
     const auto placed = shown.At(neck, {}, Vec3{radius});
     for (int i = 0; i < gores; ++i) {
-        const Quat left = Euler(0.f, 360.f * float(i + 1) / gores, 0.f), right = Euler(0.f, 360.f * float(i) / gores, 0.f);
+        const Quat left = Euler(0.f, 360.f * float(i + 1) / gores, 0.f),
+                   right = Euler(0.f, 360.f * float(i) / gores, 0.f);
         shown.Use(Finish::Matte, i % 2 ? color : Palette::White);
         for (size_t k = 1; k < gore.size(); ++k) {
             const Vec3 low{0.f, gore[k - 1].y, gore[k - 1].x}, high{0.f, gore[k].y, gore[k].x};
@@ -60,7 +61,8 @@ void HangFromBalloons(MeshBuilder& shown, std::span<const DeckSection> run, cons
     RandomStream variety(run.size());
     for (const DeckSection& section : Spaced(run, 28)) {
         const float reach = section.width / 2.f + 9.f;
-        shown.Use(Finish::Matte, Palette::Slate).Beam(section.At(-reach, -0.9f), section.At(reach, -0.9f), {0.9f, 0.7f});
+        shown.Use(Finish::Matte, Palette::Slate)
+            .Beam(section.At(-reach, -0.9f), section.At(reach, -0.9f), {0.9f, 0.7f});
         for (const float side : {-1.f, 1.f}) {
             const Vec3 anchor = section.At(side * reach, -0.9f);
             const Vec3 neck = anchor + Axis::Up * variety.Range(7.f, 14.f);
@@ -73,7 +75,8 @@ void HangFromBalloons(MeshBuilder& shown, std::span<const DeckSection> run, cons
 void StandOnPiles(MeshBuilder& shown, std::span<const DeckSection> run) {
     for (const DeckSection& section : Spaced(run, 7)) {
         const float reach = section.width / 2.f + 1.f;
-        shown.Use(Finish::Matte, Palette::Concrete).Beam(section.At(-reach, -1.f), section.At(reach, -1.f), {1.4f, 0.9f});
+        shown.Use(Finish::Matte, Palette::Concrete)
+            .Beam(section.At(-reach, -1.f), section.At(reach, -1.f), {1.4f, 0.9f});
         for (const float side : {-1.f, 1.f}) {
             const Vec3 head = section.At(side * reach, 0.9f);
             shown.Use(Finish::Matte, Palette::Concrete).Rod({head.x, SeaBed, head.z}, head, 0.55f);
@@ -88,7 +91,8 @@ void StandOnTrestles(MeshBuilder& shown, MeshBuilder& solid, std::span<const Dec
         if (top.y < 1.f) continue;
         const float reach = section.width * 0.4f;
         AddTower(shown, top, EulerAngles(section.rotation).y, {reach * 2.f, 1.6f}, Palette::Yellow);
-        for (const Vec3& head : {section.At(-reach, -0.8f), section.At(reach, -0.8f)}) solid.Rod(Flat(head), head, 0.6f, 4);
+        for (const Vec3& head : {section.At(-reach, -0.8f), section.At(reach, -0.8f)})
+            solid.Rod(Flat(head), head, 0.6f, 4);
     }
 }
 
