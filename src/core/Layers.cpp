@@ -8,7 +8,7 @@ void Install() {
     // Each pair is listed once, in the row of its earlier layer.
     constexpr std::pair<Layer, Engine::LayerMask> meetings[] = {
         {Scenery, Mask(Scenery, Bike, BikeShell, Wreck, Ragdoll, Dummy, Traffic, Prop, Debris)},
-        {Bike, Mask(Bike, BikeShell, Traffic, Prop, Trigger)},
+        {Bike, Mask(Bike, BikeShell, Traffic, Prop, Trigger, ParkingZone)},
         {BikeShell, Mask(BikeShell, Traffic, Prop)},
         {BikeSensor, Mask(PlatformZone)},
         {NearMiss, Mask(Traffic)},

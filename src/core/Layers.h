@@ -19,6 +19,7 @@ enum Layer : int {
     Debris,        ///< pieces of broken props; they only land on the scenery
     Trigger,       ///< pick-ups, zones, checkpoints, wake-up zones of props
     PlatformZone,  ///< the trigger of a platform that carries a bike
+    ParkingZone,   ///< the trigger round a parked car; meets `Bike` only
     Count
 };
 

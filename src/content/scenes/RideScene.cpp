@@ -1,7 +1,10 @@
 #include "bike/input/GameSettings.h"
 #include "bike/input/PlayerInputController.h"
 #include "content/city/City.h"
+#include "content/city/CityLayout.h"
+#include "content/city/CityTraffic.h"
 #include "content/effects/Effects.h"
+#include "content/effects/Weather.h"
 #include "content/scenes/MainCamera.h"
 #include "content/scenes/Scenes.h"
 
@@ -22,6 +25,8 @@ void BuildRideScene(Scene& scene) {
     AddMainCamera(scene, City::PlayerSpot.ToWorld({0.f, 2.f, -5.f}), City::PlayerSpot.rotation());
     BuildSharedEffects(scene);
     BuildCity(scene);
+    BuildWeather(scene);
+    BuildTraffic(scene);
 }
 
 }  // namespace Content

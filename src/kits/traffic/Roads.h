@@ -1,0 +1,32 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/Engine.h"
+#include "kits/streets/StreetNetwork.h"
+
+namespace Traffic {
+
+using namespace Engine;
+
+class TrafficCar;
+
+/// What all drivers share: the lanes, each other, and the knowledge of whose paths cross.
+class Roads {
+public:
+    const Streets::StreetNetwork* network = nullptr;  ///< must outlive the traffic
+    uint32_t obstacleLayers = 0;                      ///< what drivers brake for, other than the traffic itself
+    std::vector<float> clearWidths;                   ///< metres, by street
+    std::vector<Ref<TrafficCar>> cars;                ///< those on the road
+    RandomStream random;
+
+    const Streets::Lane& lane(int index) const { return network->lanes()[index]; }
+    /// Whether cars on two lanes across one junction could touch. Lanes that fork from one place do not count: their
+    /// cars come in single file.
+    bool Conflict(int first, int second);
+
+private:
+    std::unordered_map<int64_t, bool> knownConflicts;
+};
+
+}  // namespace Traffic
