@@ -8,6 +8,7 @@ namespace Testing {
 /// The save and the main scene, as start-up leaves them, without a content scene and without ads.
 inline void LoadMainScene() {
     LoadSavedGame();
+    DataManager::UserData->setIsRemovedAds(true);
     AdsSplash::IsShowing = false;
     Scenes::LoadNow(1, LoadMode::Single);
     RunFrames(2);

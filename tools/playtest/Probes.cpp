@@ -7,6 +7,7 @@
 #include "core/state/GameStateManager.h"
 #include "data/currency/CurrencyManager.h"
 #include "engine/ui/Inspect.h"
+#include "gameplay/run/GameplayController.h"
 #include "playtest/Tester.h"
 
 namespace Playtest {
@@ -25,6 +26,7 @@ const VehicleStatsComponent& Stats() {
 // clang-format off
 const Probe probes[] = {
     {"state", []() -> Reading { return ToText(GameStateManager::CurrentState()); }},
+    {"run", []() -> Reading { return ToText(GameplayController::State()); }},
     {"bike", []() -> Reading { return Stats().id; }},
     {"bike-state", []() -> Reading { return ToText(PlayersBike().state()); }},
     {"speed", []() -> Reading { return double(Stats().speed); }},

@@ -18,7 +18,7 @@ constexpr float GateDepth = 4.f;
 constexpr float GateHeight = 16.f;
 constexpr float PickUpHeight = 1.1f;
 constexpr float PickUpReach = 1.7f;
-constexpr float PickUpSight = 170.f;
+constexpr float PickUpSight = 120.f;
 constexpr float FallZoneDepth = 20.f;
 constexpr Vec3 AboveTheGround{0.f, 0.3f, 0.f};
 

@@ -5,6 +5,7 @@
 #include "content/city/CityTraffic.h"
 #include "content/effects/Effects.h"
 #include "content/effects/Weather.h"
+#include "content/levels/FreeRide.h"
 #include "content/scenes/MainCamera.h"
 #include "content/scenes/Scenes.h"
 
@@ -27,6 +28,7 @@ void BuildRideScene(Scene& scene) {
     BuildCity(scene);
     BuildWeather(scene);
     BuildTraffic(scene);
+    BuildGameplay(scene);
 }
 
 }  // namespace Content

@@ -3,7 +3,11 @@
 #include "bike/physics/BikeSettings.h"
 #include "bike/stats/PathStatsComponent.h"
 #include "content/city/City.h"
+#include "gameplay/objects/CollectActionZone.h"
+#include "gameplay/points/MissionDataComponent.h"
+#include "gameplay/points/MissionPoints.h"
 #include "gameplay/racing/AIPath.h"
+#include "gameplay/run/GameplayController.h"
 
 namespace Playtest {
 namespace {
@@ -43,6 +47,12 @@ const RideLine* Navigator::Plan(const ICharacterController& bike) {
 Navigator::Goal Navigator::FindGoal(const ICharacterController& bike) {
     if (const Ref<AIPath> path = bike.pathStats->followPath) return {Goal::Kind::Race, path->object()};
     if (const Ref<SceneObject> route = Scenes::FindObject("Route")) return {Goal::Kind::Route, route};
+    if (!GameplayController::instance || !GameplayController::instance->currentMissionObject) return {};
+    const MissionDataComponent& level = *GameplayController::instance->currentMissionObject;
+    if (const auto stop = level.GetComponentInChildren<CollectActionZone>())
+        return {Goal::Kind::StopPoint, stop->object(), stop->transform().position()};
+    if (const auto point = level.GetComponentInChildren<MissionCollectPoint>())
+        return {Goal::Kind::PassPoint, point->object(), point->transform().position()};
     return {};
 }
 

@@ -78,7 +78,13 @@ void BuildFeedback(Parent parent) {
     feedback.message = AddLabel(popup.body, "Message", Band(Align::Top, 96.f), "", Theme::Body);
     feedback.contentFeedback =
         AddTextInput(popup.body, "FeedbackText", Stretched({0.f, 128.f, 0.f, 112.f}), "Type here...");
-    feedback.contentFeedback->characterLimit = 300;
+    TextInput& input = *feedback.contentFeedback;
+    input.characterLimit = 300;
+    for (const Ref<Text>& text : {input.label, input.placeholder}) {
+        text->style.wrap = true;
+        text->style.align = Align::TopLeft;
+        text->rectTransform().setPlace(Stretched(24.f));
+    }
     feedback.submitFeedbackButton =
         AddDialogButton(AddButtonRow(popup), "FeedbackSubmit", "SUBMIT", ButtonKind::Primary, "send");
     AddCloseButton(popup).onClick.Subscribe(&feedback, &PopupFeedback::Hide);

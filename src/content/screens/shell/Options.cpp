@@ -56,7 +56,7 @@ OptionControls BuildOptions(Parent parent) {
 
 void BuildDeveloperPanel(Parent parent) {
     RectTransform& root = AddRect(parent, "DeveloperPanel");
-    StackLayout& content = AddColumn(root, "Content", At(Align::Top, {0.f, -8.f}, {420.f, 0.f}), 8.f);
+    StackLayout& content = AddColumn(root, "Content", At(Align::Top, {-380.f, -8.f}, {420.f, 0.f}), 8.f);
     content.padding = Padding::All(12.f);
     content.stretchAcross = true;
     auto& backdrop = FitHeight(content).object().AddComponent<Image>();
