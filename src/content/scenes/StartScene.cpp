@@ -8,6 +8,7 @@
 #include "content/screens/start/StartPanels.h"
 #include "core/analytics/FirebaseManager.h"
 #include "core/util/MainThreadDispatcher.h"
+#include "data/DataManager.h"
 #include "engine/audio/AudioListener.h"
 #include "services/ATTHelper.h"
 #include "services/AdsSplash.h"
@@ -55,7 +56,9 @@ void BuildStartScene(Scene& scene) {
     BuildBackdrop(scene);
     scene.Add("MainThreadDispatcher").AddComponent<MainThreadDispatcher>();
     scene.Add("FirebaseManager").AddComponent<FirebaseManager>();
-    AddDataManager(scene.Add("DataManager"));
+    SceneObject& savedGame = scene.Add("DataManager");
+    AddDataManager(savedGame);
+    savedGame.GetComponent<DataManager>()->loadOnStart = false;  // start-up loads it, after the consent
     auto& update = scene.Add("InAppUpdate").AddComponent<InAppUpdate>();
     BuildUpdatePanel(update);
 

@@ -95,7 +95,7 @@ private:
             return Close(isOver);
         }
         controls.ring->setFillAmount(isOver ? 1.f : played / length);
-        controls.button->interactable = isOver || isRewarded();
+        controls.SetClosable(isOver || isRewarded());
         if (!isRewarded()) return;
         controls.caption->setText(isOver ? "Reward earned" : fmt::format("Reward in {} s", CeilToInt(length - played)));
     }

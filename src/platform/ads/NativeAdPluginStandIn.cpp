@@ -65,7 +65,8 @@ private:
             Send("OnAdDestroyed");
         });
         shownFor = 0.f;
-        visit->interactable = controls.button->interactable = false;
+        visit->interactable = false;
+        controls.SetClosable(false);
         view->SetVisible(true);
         ServiceClock::onTick().Subscribe(*view, [this](float delta) { Tick(delta); });
     }
@@ -75,7 +76,8 @@ private:
         controls.button->object().SetActive(shownFor >= float(request.showCloseButtonAfter));
         controls.ring->setFillAmount(shownFor / std::max(float(request.enableCloseButtonAfter), delta));
         if (controls.button->interactable || shownFor < float(request.enableCloseButtonAfter)) return;
-        visit->interactable = controls.button->interactable = true;
+        visit->interactable = true;
+        controls.SetClosable(true);
         Send("OnAdCanClose");
     }
 

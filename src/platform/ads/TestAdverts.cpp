@@ -80,10 +80,14 @@ Button& AddPoster(Parent parent, float scale) {
                    advert.deep);
 }
 
+void CloseControls::SetClosable(bool closable) const {
+    button->interactable = closable;
+    button->GetComponent<Image>()->takesPointers = closable;
+}
+
 CloseControls AddCloseControls(Parent parent) {
     Image& face = AddImage(parent, "CloseAd", At(Align::TopRight, {-40.f, -36.f}, Vec2{100.f}),
                            Colors::Black.WithAlpha(0.5f), Image::Round);
-    face.takesPointers = true;
     AddSymbol(face, Stretched(24.f), "close", Paper);
     Image& ring = AddImage(face, "Timer", Stretched(), Paper, Image::Round);
     ring.thickness = 6.f;

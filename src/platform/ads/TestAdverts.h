@@ -16,6 +16,8 @@ struct CloseControls {
     Engine::Ref<Engine::Button> button;
     Engine::Ref<Engine::Text> caption;
     Engine::Ref<Engine::Image> ring;  ///< its fill amount is the timer
+
+    void SetClosable(bool closable) const;
 };
 CloseControls AddCloseControls(Engine::Parent parent);
 

@@ -13,7 +13,9 @@ constexpr Vec2 LeftButton{-220.f, 48.f};
 constexpr Vec2 RightButton{220.f, 48.f};
 
 SceneObject& AddPage(Parent parent, std::string name) {
-    return AddRect(AddScreenCanvas(parent, "Canvas", Theme::Order::StartUp), std::move(name)).object();
+    SceneObject& page = AddRect(AddScreenCanvas(parent, "Canvas", Theme::Order::StartUp), std::move(name)).object();
+    page.SetActive(false);
+    return page;
 }
 
 Image& AddDialog(SceneObject& page, std::string icon, std::string_view title, std::string_view text) {

@@ -1,0 +1,41 @@
+#include "engine/base/InputError.h"
+#include "platform/ads/MobileAds.h"
+#include "support/Services.h"
+
+namespace Testing {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(StandInScript, AMistakeIsNamedWithItsPlace) {
+    for (const auto& [script, message] : {
+             std::pair{"[1", "file: "},
+             {"[]", "at /: expected an object"},
+             {R"({"adds": "ok"})", "at /adds: expected one of"},
+             {R"({"ads": "broken"})", "at /ads: expected one of: ok, slow"},
+             {R"({"ads": {"delay": -1}})", "at /ads/delay"},
+             {R"({"ads": {"outcomes": {"banner.load": ["ok", "watch"]}}})", "at /ads/outcomes/banner.load/1"},
+             {R"({"ads": {"values": {"rewardedSeconds": "2"}}})", "expected a value of type number"},
+         }) {
+        EXPECT_THAT([&] { ScriptStandIns(script, "file"); }, ThrowsMessage<InputError>(HasSubstr(message)));
+    }
+}
+
+TEST(StandInScript, OutcomesAreTakenInTurnAndAnsweredOnLaterFramesEvenWhilePaused) {
+    ScriptStandIns(R"({"ads": {"outcomes": {"rewarded.load": ["slow", "silent", "fail"]}}})");
+    Time::setScale(0.f);
+    std::vector<std::string> answers;
+    for (const char* unit : {"a", "b", "c", "d"}) {
+        Platform::Get<Platform::MobileAds>().Load(Platform::FullScreenFormat::Rewarded, unit, [&, unit](auto ad, auto) {
+            answers.push_back(unit + std::string(ad ? " loaded" : " failed"));
+        });
+    }
+    EXPECT_THAT(answers, testing::IsEmpty());
+    RunFor(5.f);
+    EXPECT_THAT(answers, ElementsAre("c failed", "d loaded", "a loaded"));
+}
+
+}  // namespace
+}  // namespace Testing
