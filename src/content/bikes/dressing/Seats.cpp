@@ -1,9 +1,11 @@
 // The poses of rider and passenger, worked out from where a bike has its seat, grips and pegs.
 
 #include "bike/rider/BikerAnimationTargets.h"
+#include "content/bikes/BikeDressing.h"
 #include "content/bikes/dressing/Parts.h"
 #include "content/models/riders/RiderModels.h"
-#include "engine/animation/Humanoid.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/Constraints.h"
 
 namespace Content {
 namespace {
@@ -11,6 +13,10 @@ namespace {
 constexpr float LongestReach = 0.55f;  ///< metres from shoulder to wrist, which leaves the elbow a little bend
 constexpr float HipShare = 0.45f;      ///< of the torso's lean that the pelvis takes
 constexpr float ChestCurl = 8.f;       ///< degrees the chest leans beyond the spine
+
+// Where the rider's right knee and elbow point, from the seat.
+constexpr Vec3 KneeHint{0.42f, 0.f, 0.7f};
+constexpr Vec3 ElbowHint{0.75f, 0.1f, 0.f};
 
 /// Hips and back in one of the rider's postures.
 struct Posture {
@@ -119,7 +125,7 @@ BikerAnimationTargets& AddRiderSeat(BikePhysics& bike, const BikeLayout& layout)
     build.Postures(Reaching(layout, {-0.02f, 0.f, 0.03f}, -8.f), Reaching(layout, {}, 0.f),
                    Reaching(layout, {0.f, 0.f, -0.03f}, 15.f), Reaching(layout, {0.f, 0.1f, 0.04f}, 8.f));
     build.FeetOnPegs(layout.peg);
-    build.Hints(layout.seat + Vec3{0.42f, 0.f, 0.7f}, layout.seat + Vec3{0.75f, 0.1f, 0.f});
+    build.Hints(layout.seat + KneeHint, layout.seat + ElbowHint);
 
     // At a standstill the left foot goes down, on tiptoe from a tall seat.
     const float tiptoe = InverseLerp(0.84f, 0.98f, layout.seat.y);
@@ -157,6 +163,34 @@ BikerAnimationTargets& AddPassengerSeat(BikePhysics& bike, const BikeLayout& lay
 }
 
 }  // namespace
+
+void AddStillRider(SceneObject& parent, const BikeLayout& layout, std::string_view characterId) {
+    using enum HumanBone;
+    SceneObject& root = parent.AddChild("Rider");
+    Animator& skeleton = BuildHumanoidSkeleton(root);
+    DressRider(skeleton, characterId);
+
+    const Posture posture = Reaching(layout, {0.f, 0.1f, 0.04f}, 8.f);
+    skeleton.GetBone(Hips)->SetLocalPose(posture.hips, Pitch(posture.lean * HipShare));
+    skeleton.GetBone(Spine)->setLocalRotation(Pitch(posture.lean * (1.f - HipShare)));
+    skeleton.GetBone(Chest)->setLocalRotation(Pitch(ChestCurl));
+    skeleton.GetBone(Head)->setLocalRotation(Pitch(-posture.lean * 0.7f));
+
+    const auto reach = [&](HumanBone tip, Vec3 position, Quat rotation, Vec3 hint, Vec3 bend) {
+        auto& limb = root.AddComponent<TwoBoneConstraint>();
+        limb.constrained = skeleton.GetBone(tip);
+        limb.sources = {{root.AddChild("Target", position, rotation).transform()}};
+        limb.hint = root.AddChild("Hint", hint).transform();
+        limb.bendDirection = bend;
+        limb.Apply(1.f);
+    };
+    for (const float side : {-1.f, 1.f}) {
+        reach(side < 0.f ? LeftHand : RightHand, Wrist(side, layout), GripRotation(side),
+              OnSide(side, layout.seat + ElbowHint), Axis::Back);
+        reach(side < 0.f ? LeftFoot : RightFoot, OnSide(side, layout.peg) - soleArch, Quat{},
+              OnSide(side, layout.seat + KneeHint), Axis::Forward);
+    }
+}
 
 CharacterSpots AddSeats(BikePhysics& bike, const BikeLayout& layout) {
     BikerAnimationTargets& rider = AddRiderSeat(bike, layout);

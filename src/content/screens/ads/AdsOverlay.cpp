@@ -6,12 +6,12 @@ namespace Content {
 namespace {
 
 void AddWordmark(Parent parent) {
-    RectTransform& mark = AddRect(parent, "Wordmark", At(Align::TopLeft, {110.f, -120.f}, {1060.f, 300.f}));
+    RectTransform& mark = AddRect(parent, "Wordmark", At(Align::TopLeft, {80.f, -100.f}, {1060.f, 300.f}));
     mark.transform().setLocalEulerAngles({0.f, 0.f, 4.f});
     Text& title = AddHudLabel(mark, "Title", Band(Align::Top, 210.f), "KICK<color=#FFCB3D>STAND</color>",
-                              Theme::Aligned(Theme::Display, Align::Left, 176.f));
+                              Theme::Aligned(Theme::Display, Align::Left, 160.f));
     title.outlineWidth = 0.035f;
-    Image& plate = AddPlate(mark, "Motto", At(Align::BottomLeft, {14.f, 34.f}, {640.f, 62.f}), Theme::Accent);
+    Image& plate = AddPlate(mark, "Motto", At(Align::BottomLeft, {14.f, 42.f}, {640.f, 62.f}), Theme::Accent);
     AddLabel(plate, "Label", Stretched(), "THE WHOLE CITY IS A RAMP", Theme::Heading);
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/screens/start/LoadingPictures.h"
 
+#include "content/bikes/BikeDressing.h"
 #include "content/models/bikes/BikeModels.h"
 #include "content/models/kit/Painter.h"
 #include "engine/render/Graphics.h"
@@ -12,13 +13,14 @@ namespace {
 
 constexpr int Width = 1600;
 constexpr int Height = 900;
-constexpr float Horizon = 190.f;  ///< pixels from the bottom
-constexpr Vec2 SunCentre{1040.f, 430.f};
-constexpr int BikeSize = 760;  ///< pixels
+constexpr float Horizon = 250.f;  ///< pixels from the bottom
+constexpr Vec2 SunCentre{1080.f, 500.f};
+constexpr int BikeSize = 640;  ///< pixels
 
 struct Poster {
     const char* path;
     const char* bike;
+    const char* rider;
     float pitch;  ///< degrees by which the nose is up
     Color zenith;
     Color glow;
@@ -27,11 +29,11 @@ struct Poster {
 };
 
 constexpr Poster Posters[] = {
-    {"Loading/sunset", "viper", 22.f, Color::Hex(0x241650), Color::Hex(0xD6456A), Color::Hex(0xFFA540),
+    {"Loading/sunset", "viper", "ace", 22.f, Color::Hex(0x241650), Color::Hex(0xD6456A), Color::Hex(0xFFA540),
      Color::Hex(0xFFE9A8)},
-    {"Loading/afternoon", "mudlark", 32.f, Color::Hex(0x123C7A), Color::Hex(0x3E9BC9), Color::Hex(0xFFD9A0),
+    {"Loading/afternoon", "mudlark", "nova", 32.f, Color::Hex(0x123C7A), Color::Hex(0x3E9BC9), Color::Hex(0xFFD9A0),
      Color::Hex(0xFFF7DC)},
-    {"Loading/dusk", "baron", 12.f, Color::Hex(0x0B1030), Color::Hex(0x5A2E91), Color::Hex(0xF0628A),
+    {"Loading/dusk", "baron", "rex", 12.f, Color::Hex(0x0B1030), Color::Hex(0x5A2E91), Color::Hex(0xF0628A),
      Color::Hex(0xFFC9B0)},
 };
 
@@ -39,7 +41,7 @@ void PaintSky(Painter& painter, const Poster& poster, RandomStream& random) {
     constexpr float GlowHeight = 500.f;
     painter.VerticalGradient({}, {Width, GlowHeight}, poster.horizon, poster.glow);
     painter.VerticalGradient({0.f, GlowHeight}, {Width, Height - GlowHeight}, poster.glow, poster.zenith);
-    painter.Glow(SunCentre, 560.f, poster.sun.WithAlpha(0.55f)).Disc(SunCentre, 265.f, poster.sun);
+    painter.Glow(SunCentre, 560.f, poster.sun.WithAlpha(0.55f)).Disc(SunCentre, 245.f, poster.sun);
     for (int cloud = 0; cloud < 12; ++cloud) {
         const Vec2 from{random.Range(-200.f, float(Width)), random.Range(380.f, 780.f)};
         const Vec2 to = from + Vec2{random.Range(160.f, 420.f), 0.f};
@@ -56,6 +58,7 @@ void PaintWindows(Painter& painter, Rect block, Color color, RandomStream& rando
 
 /// One row of blocks, low before the sun and tall to either side.
 void PaintSkyline(Painter& painter, float tallest, Color wall, std::optional<Color> windows, RandomStream& random) {
+    painter.Box({}, {Width, Horizon + tallest * 0.15f}, wall);
     for (float x = -30.f; x < Width;) {
         const float width = random.Range(54.f, 124.f);
         const float rise = Lerp(0.4f, 1.f, std::abs(x + width / 2.f - SunCentre.x) / 520.f);
@@ -71,7 +74,7 @@ void PaintSkyline(Painter& painter, float tallest, Color wall, std::optional<Col
 
 void PaintRamp(Painter& painter) {
     const Vec2 foot{140.f, Horizon - 30.f};
-    const Vec2 lip{680.f, Horizon + 100.f};
+    const Vec2 lip{680.f, Horizon + 80.f};
     painter.Box({}, {Width, foot.y}, Theme::Night);
     painter.Polygon({foot - Vec2{0.f, 2.f}, lip, {lip.x, foot.y - 2.f}}, Theme::Night);
     painter.Line({0.f, foot.y}, foot, 7.f, Theme::Accent).Line(foot, lip, 7.f, Theme::Accent);
@@ -79,16 +82,18 @@ void PaintRamp(Painter& painter) {
 }
 
 void PaintBike(Painter& painter, const Poster& poster, RandomStream& random) {
-    const Vec2 corner = SunCentre - Vec2{BikeSize / 2.f, BikeSize / 2.f - 50.f};
+    const Vec2 corner = SunCentre - Vec2{BikeSize / 2.f, BikeSize / 2.f - 20.f};
     const Vec2 heading{std::cos(poster.pitch * DegToRad), std::sin(poster.pitch * DegToRad)};
-    for (int streak = 0; streak < 9; ++streak) {
-        const Vec2 head = SunCentre - heading * random.Range(240.f, 340.f) + Vec2{0.f, -70.f + 22.f * float(streak)};
+    for (int streak = 0; streak < 6; ++streak) {
+        const Vec2 head = SunCentre - heading * random.Range(240.f, 340.f) + Vec2{0.f, -60.f + 24.f * float(streak)};
         painter.Line(head, head - heading * random.Range(60.f, 220.f), 4.f, Colors::White.WithAlpha(0.4f));
     }
 
     SceneObject& stage = SceneObject::Create("Poster");
-    AddStillBike(stage.AddChild("Bike", {}, Euler(-poster.pitch, 0.f, 0.f)), GetBikeModel(poster.bike));
-    const Vec3 middle = Euler(-poster.pitch, 0.f, 0.f) * Vec3{0.f, 0.75f, 0.f};
+    SceneObject& bike = stage.AddChild("Bike", {}, Euler(-poster.pitch, 0.f, 0.f));
+    AddStillBike(bike, GetBikeModel(poster.bike));
+    AddStillRider(bike, GetBikeModel(poster.bike).layout, poster.rider);
+    const Vec3 middle = bike.transform().TransformPoint({0.f, 0.8f, 0.f});
     const Bitmap photo = Graphics::Snapshot(
         stage, {.width = BikeSize, .height = BikeSize, .eye = middle + Vec3{4.9f, -0.3f, 2.1f}, .target = middle});
     DestroyNow(stage);
@@ -101,9 +106,9 @@ void PaintBike(Painter& painter, const Poster& poster, RandomStream& random) {
 void PaintPoster(Painter& painter, const Poster& poster) {
     RandomStream random(uint64_t(poster.pitch));
     PaintSky(painter, poster, random);
-    PaintSkyline(painter, 360.f, Lerp(poster.glow, poster.zenith, 0.3f).WithAlpha(1.f), {}, random);
-    PaintSkyline(painter, 270.f, Lerp(poster.glow, poster.zenith, 0.7f), poster.horizon, random);
-    PaintSkyline(painter, 140.f, Lerp(poster.zenith, Theme::Night, 0.4f), Theme::Gold, random);
+    PaintSkyline(painter, 320.f, Lerp(poster.glow, poster.zenith, 0.3f), {}, random);
+    PaintSkyline(painter, 230.f, Lerp(poster.glow, poster.zenith, 0.7f), poster.horizon, random);
+    PaintSkyline(painter, 120.f, Lerp(poster.zenith, Theme::Night, 0.4f), Theme::Gold, random);
     PaintRamp(painter);
     PaintBike(painter, poster, random);
 }

@@ -42,9 +42,9 @@ void AddYearPicker(AdsSplash& splash, Parent panel) {
 void AddAgreement(AdsSplash& splash, Parent panel) {
     StackLayout& row = AddRow(panel, "Agreement", Band(Align::Top, 88.f, -340.f), 0.f);
     splash.consentNotice = row.object();
-    splash.igreeToogle = AddCheckBox(row, "Agree", Sized(300.f, 88.f), "I agree to the");
+    splash.igreeToogle = AddCheckBox(row, "Agree", Sized(270.f, 88.f), "I agree to the");
     splash.privacyPolicyButton =
-        AddButton(row, "PrivacyPolicy", Sized(340.f, 88.f), "PRIVACY POLICY", ButtonKind::Quiet);
+        AddButton(row, "PrivacyPolicy", Sized(310.f, 88.f), "PRIVACY POLICY", ButtonKind::Quiet);
     LabelOf(splash.privacyPolicyButton).color = Theme::Gem;
 }
 
