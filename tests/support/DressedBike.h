@@ -25,7 +25,6 @@ struct DressedBike {
         if (!Camera::main()) AddMainCamera(Scenes::active(), {}, {}).SetActive(true);
         FindById(DataManager::VehicleDatas->list, id)->SetOptionsChanged(physics.object());
         crash.setRagdollCamera = true;
-        controller.minimapPlayer = {};
         controller.Init(true);
         controller.ActiveCamera(true);
         RunFrames(2);

@@ -54,6 +54,7 @@ void AddCrash(BikePhysics& bike, const BikeModel& model) {
     crash.cameraController = bike.bikeReferences.cameraController;
     crash.dummyBikePrefab = DummyBike(model);
     bike.bikeReferences.ragdollActivator = crash;
+    StandBackInCrash(crash);
 
     // The hidden body rolls on without its colliders; this one keeps it from passing through the scenery.
     SceneObject& wreck = bike.object().AddChild("Wreck", {0.f, 0.85f, 0.f});

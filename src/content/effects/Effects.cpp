@@ -200,11 +200,13 @@ ParticleSystem& AddSpeedLines(SceneObject& parent, Vec3 position) {
     lines.worldSpace = false;
     lines.shape = Shape::Ring;
     lines.radius = 3.4f;
-    lines.startLifetime = 0.25f;
+    lines.startLifetime = 0.17f;
     lines.startSpeed = {40.f, 55.f};
     lines.startSize = {0.04f, 0.08f};
     lines.stretch = 0.06f;
-    lines.colorOverLifetime = {{{0.f, Colors::White.WithAlpha(0.f)}, {0.5f, Colors::White.WithAlpha(0.55f)}}};
+    lines.colorOverLifetime = {{{0.f, Colors::White.WithAlpha(0.f)},
+                                {0.6f, Colors::White.WithAlpha(0.55f)},
+                                {1.f, Colors::White.WithAlpha(0.f)}}};
     return lines;
 }
 

@@ -55,7 +55,9 @@ public:
         auto& target = zone.AddComponent<MissionCollectPoint>();
         target.useCheckComplete = false;
         target.OnCollected.Subscribe(target, [] { SoundManager::Play("sfx_checkpoint"); });
-        target.OnCollected.Subscribe(&AddConfetti(zone, {}), &ParticleSystem::Play);
+        ParticleSystem& confetti = AddConfetti(zone, {});
+        confetti.startSize = {0.06f, 0.12f};  // the camera flies right through it
+        target.OnCollected.Subscribe(&confetti, &ParticleSystem::Play);
         return target;
     }
 
@@ -78,12 +80,12 @@ public:
         const auto placed = shown.At(Ground(0.f, 0.f), {0.f, heading, 0.f});
         for (int board = -4; board <= 4; ++board) {
             shown.Use(Finish::Matte, std::abs(board) == 4 ? Palette::White : lane.Shaded(board % 2 ? 1.f : 0.9f));
-            shown.Floor({float(board) * 2.4f, 0.03f, 56.f}, {2.4f, 112.f});
+            shown.Floor({float(board) * 2.4f, 0.08f, 56.f}, {2.4f, 112.f});
         }
         for (int ring = 0; ring < 4; ++ring) {
             const auto centred = shown.At({0.f, 0.f, bullsEye});
             shown.Tint(ring % 2 ? Palette::White : Palette::Red);
-            shown.Prism(Circle(8.f - 2.f * float(ring), 28), 0.f, 0.05f + 0.015f * float(ring));
+            shown.Prism(Circle(8.f - 2.f * float(ring), 28), 0.f, 0.1f + 0.015f * float(ring));
         }
         Model(shown).AddTo(root.AddChild("Range"));
         GetGateModel(Gate::Finish, 22.f).AddTo(root.AddChild("Finish gate", Ground(0.f, 112.f), facing()));
@@ -96,11 +98,11 @@ private:
 
 /// Rows that shorten toward the top, across the way.
 void StackCartons(Range& range, Vec3 foot, int base, int rows) {
-    constexpr float scale = 2.f, size = 0.8f * scale + 0.02f;
+    constexpr float scale = 1.4f, size = 0.8f * scale + 0.02f;
     for (int row = 0; row < rows; ++row) {
         for (int i = 0; i < base - row; ++i) {
             const Vec3 place{(float(i) - float(base - row - 1) / 2.f) * size, float(row) * size, 0.f};
-            AddLooseProp(range.root, Prop::Carton, foot + range.facing() * place, range.facing(), scale, 0.25f);
+            AddLooseProp(range.root, Prop::Carton, foot + range.facing() * place, range.facing(), scale, 0.15f);
         }
     }
 }
@@ -121,27 +123,27 @@ void BuildStrike(SceneObject& root) {
     range.AddHoopTarget(1.6f, 6.f);
     for (int row = 0; row < 4; ++row) {
         for (int i = 0; i <= row; ++i) {
-            const Vec3 foot = range.Ground((float(i) - float(row) / 2.f) * 2.3f, 80.f + float(row) * 2.2f);
-            AddLooseProp(root, Prop::BowlingPin, foot, range.facing(), 2.6f, 5.f);
+            const Vec3 foot = range.Ground((float(i) - float(row) / 2.f) * 1.9f, 85.f + float(row) * 1.8f);
+            AddLooseProp(root, Prop::BowlingPin, foot, range.facing(), 2.f, 2.5f);
         }
     }
-    range.AddTarget(range.Ground(0.f, 80.f) + Axis::Up * 3.f, 7.f);
-    range.AddTarget(range.Ground(0.f, 84.f) + Axis::Up * 1.f, 4.f);
-    range.Build(Palette::Wood, 84.f);
+    range.AddTarget(range.Ground(0.f, 85.f) + Axis::Up * 3.f, 7.f);
+    range.AddTarget(range.Ground(0.f, 88.f) + Axis::Up, 4.f);
+    range.Build(Palette::Wood, 88.f);
 }
 
 /// A bend before the lip, and five stacks of cartons.
 void BuildBoxOffice(SceneObject& root) {
     const Vec3 start = City::Showground.centre + Vec3{-108.f, 17.f, -40.f};
-    Course runUp(root, start, 55.f, 8.f, {Palette::Navy, Palette::Teal, Palette::CyanLight});
+    Course runUp(root, start, 55.f, 8.f, {Palette::Slate, Palette::Teal, Palette::CyanLight});
     runUp.Start(GameMode::JumpCrash).Slope(-14.f, 35.f).Turn(35.f, 75.f).Straight(8.f).Slope(0.f, 55.f).Straight(22.f);
     runUp.Kicker(Kick, 60.f).Build(Supports::Trestles);
 
     Range range(root, runUp.here(), 1.4f);
     for (const float time : {0.7f, 1.4f, 2.1f, 2.8f}) {
-        const Vec3 shelf = range.Air(time) + Axis::Down * 2.8f;
-        range.AddShelf(shelf, {7.f, 1.8f});
-        StackCartons(range, shelf, 4, 3);
+        const Vec3 shelf = range.Air(time) + Axis::Down * 2.2f;
+        range.AddShelf(shelf, {6.4f, 1.4f});
+        StackCartons(range, shelf, 5, 4);
         range.AddTarget(range.Air(time), 3.8f);
     }
     StackCartons(range, range.Ground(0.f, 80.f), 6, 5);
@@ -152,17 +154,16 @@ void BuildBoxOffice(SceneObject& root) {
 /// A long, winding run-up; crates that hang from balloons, and a dump of explosives.
 void BuildDemolition(SceneObject& root) {
     const Vec3 start = City::Airstrip.centre + Vec3{0.f, 20.f, -260.f};
-    Course runUp(root, start, 0.f, 7.f, {Palette::Charcoal, Palette::Yellow, Palette::RedLight});
+    Course runUp(root, start, 0.f, 7.f, {Palette::Charcoal, Palette::Yellow, Palette::WarmLight});
     runUp.Start(GameMode::JumpCrash).Slope(-6.f, 60.f).Turn(22.f, 80.f).Turn(-44.f, 90.f).Turn(22.f, 110.f);
     runUp.Straight(25.f).Slope(0.f, 100.f).Nitro().Straight(40.f).Kicker(Kick, 80.f).Build(Supports::Trestles);
 
     Range range(root, runUp.here(), 1.1f);
     for (const float time : {0.6f, 1.15f, 1.7f, 2.25f, 2.8f}) {
         const Vec3 centre = range.Air(time);
-        BreakManager& crate = AddBreakable(root, Prop::Crate, centre + Axis::Down * 1.5f, range.facing(), 3.f);
+        BreakManager& crate = AddBreakable(root, Prop::Crate, centre + Axis::Down, range.facing(), 2.f);
         range.AddTarget(centre, 3.f).OnCollected.Subscribe(crate, [&crate] { crate.Break(); });
-        range.shown.Use(Finish::Matte, Palette::Charcoal)
-            .Rod(centre + Axis::Up * 1.5f, centre + Axis::Up * 6.f, 0.04f, 4);
+        range.shown.Use(Finish::Matte, Palette::Charcoal).Rod(centre + Axis::Up, centre + Axis::Up * 6.f, 0.04f, 4);
         AddBalloon(range.shown, centre + Axis::Up * 6.f, 2.4f, Palette::Red);
     }
     range.AddHoopTarget(3.2f, 3.2f);

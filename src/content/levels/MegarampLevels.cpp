@@ -2,19 +2,28 @@
 
 #include "content/levels/StuntLevels.h"
 #include "content/levels/course/Course.h"
+#include "engine/render/Environment.h"
 
 namespace Content {
 namespace {
+
+/// The street's haze would hide the city that lies so far below.
+void ClearTheAir(SceneObject& root) {
+    Atmosphere& air = root.AddComponent<Environment>().atmosphere;
+    air.hazeStart = 250.f;
+    air.hazeEnd = 1350.f;
+}
 
 // clang-format off
 
 /// Wide and railed all the way: one drop, two gaps and a sweeping bend.
 void BuildFirstFlight(SceneObject& root) {
-    Course(root, {-120.f, 345.f, -520.f}, 0.f, 18.f, {Palette::Asphalt, Palette::Orange, Palette::CyanLight})
+    ClearTheAir(root);
+    Course(root, {-120.f, 305.f, -520.f}, 0.f, 15.f, {Palette::Asphalt, Palette::Orange, Palette::CyanLight})
         .Start(GameMode::Megaramp)
         .Slope(-30.f, 60.f).Straight(110.f).Slope(0.f, 110.f).Straight(20.f)
         .Leap({.kick = 12.f, .gap = 30.f, .rise = -2.f})
-        .Straight(150.f).Slope(0.f, 200.f).Cash()
+        .Straight(130.f).Taper(15.f, 20.f).Slope(0.f, 200.f).Cash()
         .Checkpoint().Straight(30.f).Turn(75.f, 170.f).Straight(20.f)
         .Slope(-9.f, 300.f).Straight(40.f).Slope(0.f, 150.f).Nitro().Straight(10.f)
         .Leap({.kick = 19.f, .gap = 46.f, .rise = 0.f, .landing = 0.f})
@@ -24,11 +33,12 @@ void BuildFirstFlight(SceneObject& root) {
 
 /// Winds over the towers, with a step up and a stretch without rails.
 void BuildSkyline(SceneObject& root) {
-    Course(root, {-600.f, 390.f, 380.f}, 90.f, 14.f, {Palette::Navy, Palette::Teal, Palette::AmberLight})
+    ClearTheAir(root);
+    Course(root, {-600.f, 320.f, 380.f}, 90.f, 13.f, {Palette::Slate, Palette::Teal, Palette::AmberLight})
         .Start(GameMode::Megaramp)
         .Slope(-38.f, 55.f).Straight(100.f).Slope(0.f, 100.f).Straight(15.f)
         .Leap({.kick = 13.f, .gap = 38.f, .rise = -2.f})
-        .Straight(150.f).Slope(0.f, 200.f).Taper(13.f, 20.f)
+        .Straight(150.f).Slope(0.f, 200.f).Taper(12.f, 20.f)
         .Checkpoint().Turn(-35.f, 140.f).Cash().Turn(125.f, 125.f).Straight(50.f)
         .Leap({.kick = 22.f, .gap = 40.f, .rise = 6.f, .landing = 0.f})
         .Straight(130.f).Taper(11.f, 20.f)
@@ -41,9 +51,10 @@ void BuildSkyline(SceneObject& root) {
 
 /// The highest and the narrowest: a spiral, stepping stones, and hardly a rail.
 void BuildStratosphere(SceneObject& root) {
-    Course(root, {420.f, 480.f, -560.f}, -20.f, 12.f, {Palette::Charcoal, Palette::Violet, Palette::Pink})
+    ClearTheAir(root);
+    Course(root, {420.f, 430.f, -560.f}, -20.f, 12.f, {Palette::Charcoal, Palette::Violet, Palette::Pink})
         .Start(GameMode::Megaramp)
-        .Slope(-45.f, 55.f).Straight(110.f).Slope(0.f, 100.f).Straight(15.f)
+        .Slope(-42.f, 110.f).Straight(90.f).Slope(0.f, 100.f).Straight(15.f)
         .Leap({.kick = 14.f, .gap = 44.f, .rise = -2.f, .landing = -5.f})
         .Rails(false).Straight(150.f).Taper(11.f, 20.f)
         .Checkpoint().Rails(true).Straight(20.f).Turn(-360.f, 105.f).Straight(20.f).Slope(0.f, 200.f)

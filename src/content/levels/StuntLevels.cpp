@@ -71,7 +71,7 @@ void BuildWarmUp(SceneObject& root) {
 
 /// High, narrow and without rails.
 void BuildTightrope(SceneObject& root) {
-    Course(root, {420.f, 30.f, -760.f}, -60.f, 9.f, {Palette::Wood, Palette::Red, Palette::WarmLight})
+    Course(root, {420.f, 30.f, -950.f}, -60.f, 9.f, {Palette::Wood, Palette::Red, Palette::WarmLight})
         .Start(GameMode::Stunt).Limit(75).Rails(false).Taper(5.f, 25.f).Straight(35.f)
         .Turn(35.f, 70.f).Turn(-65.f, 70.f).Cash()
         .Checkpoint().Taper(3.f, 15.f).Straight(45.f).Taper(6.f, 15.f).Turn(-45.f, 55.f)
@@ -88,7 +88,7 @@ void BuildTightrope(SceneObject& root) {
 
 /// Spinners, pistons and explosives, each with one way past.
 void BuildGauntlet(SceneObject& root) {
-    Course(root, {-420.f, 12.f, -760.f}, 50.f, 12.f, {Palette::Charcoal, Palette::Yellow, Palette::RedLight})
+    Course(root, {-420.f, 12.f, -760.f}, 50.f, 12.f, {Palette::Charcoal, Palette::Yellow, Palette::AmberLight})
         .Start(GameMode::Stunt).Limit(65).Rails(false).Straight(15.f)
         .Lane(4.f).Straight(35.f).Put(Spinner(-2.f, 4.f, 70.f)).Straight(14.f)
         .Lane(-4.f).Straight(40.f).Put(Spinner(2.f, 4.f, -90.f)).Straight(14.f).Lane(0.f).Straight(25.f)

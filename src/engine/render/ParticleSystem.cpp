@@ -208,7 +208,11 @@ void ParticleSystem::Submit(DrawList& list) {
     const Color tint = overrideColor();
     for (const Particle& particle : particles) {
         const Particle shown = Shown(particle);
-        const auto [right, up] = QuadAxes(shown.size, shown.rotation, Vec2{Inverse(facing) * shown.velocity} * stretch);
+        // In perspective, what flies at the camera also streams outward from the middle of the picture.
+        const Vec3 place = Inverse(facing) * (shown.position - list.view().position);
+        const Vec3 velocity = Inverse(facing) * shown.velocity;
+        const Vec2 motion = Vec2{velocity} - Vec2{place} * (velocity.z / std::max(place.z, 1.f));
+        const auto [right, up] = QuadAxes(shown.size, shown.rotation, motion * stretch);
         list.AddQuad(look, shown.position, facing * Vec3{right, 0.f}, facing * Vec3{up, 0.f}, shown.color * tint);
     }
 }

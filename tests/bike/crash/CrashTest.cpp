@@ -35,7 +35,7 @@ TEST(Crash, TheCameraFollowsTheThrownRiderWhoStaysInOnePieceAboveTheGround) {
     const Transform& hips = bike.crash.mainBody->transform();
     for (int moment = 0; moment < 80; ++moment) {
         RunFor(0.1f);
-        ASSERT_LT(Distance(Camera::main()->transform().position(), hips.position()), 5.f);
+        ASSERT_LT(Distance(Camera::main()->transform().position(), hips.position()), 7.f);
         for (const Ref<RigidBody>& body : bodies) {
             ASSERT_LT(Distance(body->position(), hips.position()), 1.2f) << body->name();
             ASSERT_GT(body->position().y, -0.25f) << body->name();

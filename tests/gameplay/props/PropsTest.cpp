@@ -48,13 +48,14 @@ TEST(Props, APropThatIsHitStaysLooseAndOneThatIsPassedGoesBackToRest) {
     Stage([&](SceneObject& root) {
         hit = AddSleepingProp(root, Prop::Barrel, {0.f, 0.f, 15.f}, {});
         passed = AddSleepingProp(root, Prop::Barrel, {3.f, 0.f, 15.f}, {});
+        passed->GetComponentInChildren<TriggerActiveRigid>()->onCollisionEnterDeActiveKinematic = true;
     });
     EXPECT_FALSE(hit->GetComponent<RigidBody>());
 
     RideStraightOn(bike, 3.f);
     EXPECT_GT(hit->transform().position().z, 18.f);
     EXPECT_FALSE(hit->GetComponentInChildren<TriggerActiveRigid>());
-    EXPECT_TRUE(passed->GetComponent<RigidBody>()->isKinematic());
+    EXPECT_FALSE(passed->GetComponent<RigidBody>()->detectCollisions());
     EXPECT_FALSE(bike.physics.InCrash());
 }
 

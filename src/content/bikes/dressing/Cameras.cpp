@@ -1,4 +1,5 @@
 #include "bike/camera/CameraController.h"
+#include "bike/crash/RagdollActivator.h"
 #include "content/bikes/dressing/Parts.h"
 #include "core/Layers.h"
 #include "engine/camera/FreeLookCamera.h"
@@ -17,9 +18,10 @@ struct Chase {
     float turnLag;  ///< seconds; it lets the player see the bike's flank in a corner
 };
 
-constexpr float FollowHeight = 0.4f;  ///< metres; low, so that the same ring looks down on a thrown rider
-constexpr Chase CloseChase{Mode::TPS1, {1.65f, 3.1f}, {0.f, 1.15f, 1.f}, OrbitHeading::TargetForward, 0.2f};
-constexpr Chase WideChase{Mode::TPS2, {2.3f, 4.8f}, {0.f, 1.35f, 1.5f}, OrbitHeading::Velocity, 0.28f};
+constexpr float FollowHeight = 0.7f;  ///< metres; low, so that the same ring looks down on a thrown rider
+constexpr Chase CloseChase{Mode::TPS1, {1.35f, 3.1f}, {0.f, 1.15f, 1.f}, OrbitHeading::TargetForward, 0.2f};
+constexpr Chase WideChase{Mode::TPS2, {2.f, 4.8f}, {0.f, 1.35f, 1.5f}, OrbitHeading::Velocity, 0.28f};
+constexpr FreeLookCamera::Ring CrashRing{1.9f, 5.4f};
 constexpr Vec3 CinematicPoint{2.3f, 0.85f, 2.7f};
 
 template <class T>
@@ -40,7 +42,7 @@ void AddChase(CameraController& controller, SceneObject& rotator, const Chase& c
     camera.lookAt = rotator.AddChild(EnumName(chase.mode) + "Aim", chase.aim).transform();
     camera.obstacleLayers = Layers::drivable;
     camera.lens.nearClip = 0.2f;
-    camera.bottom = {0.15f, radius * 0.9f};
+    camera.bottom = {-0.15f, radius * 0.9f};
     camera.middle = chase.ring;
     camera.top = {height + radius * 0.9f, radius * 0.7f};
     camera.heading = chase.heading;
@@ -105,6 +107,20 @@ CameraController& AddCameras(BikePhysics& bike, const BikeLayout& layout) {
     AddFirstPerson(controller, bike.bikeReferences.LeanTransform->object(), layout);
     AddCinematic(controller, rotator);
     return controller;
+}
+
+void StandBackInCrash(RagdollActivator& crash) {
+    FreeLookCamera& camera = *crash.cameraController->GetComponentInChildren<FreeLookCamera>(Search::IncludeInactive);
+    crash.onRagdollActivated.Subscribe(camera, [&camera] {
+        Tween::Progress(camera, 0.7f, [&camera](float t) {
+            camera.middle = {Lerp(CloseChase.ring.height, CrashRing.height, t),
+                             Lerp(CloseChase.ring.radius, CrashRing.radius, t)};
+        });
+    });
+    crash.onBikeReEnabled.Subscribe(camera, [&camera] {
+        Tween::KillByTarget(camera);
+        camera.middle = CloseChase.ring;
+    });
 }
 
 }  // namespace Content

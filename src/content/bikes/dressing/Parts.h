@@ -17,6 +17,8 @@ class BikeLights;
 namespace Content {
 
 CameraController& AddCameras(BikePhysics& bike, const BikeLayout& layout);
+/// Has the chase camera draw back during a crash, to take in the wreck and whatever the rider flies into.
+void StandBackInCrash(RagdollActivator& crash);
 
 /// Where the rider's and the passenger's models go.
 struct CharacterSpots {

@@ -114,6 +114,12 @@ void Course::AddWall() {
     solid.Beam(left, right, {0.6f, 2.f});
 }
 
+/// What the legs of a gate stand on, beside the deck.
+void Course::AddOutriggers() {
+    const float reach = pen.width / 2.f + 1.4f;
+    shown.Use(Content::Finish::Matte, Palette::Slate).Beam(pen.At(-reach, -0.43f), pen.At(reach, -0.43f), {1.8f, 0.8f});
+}
+
 Course& Course::Start(GameMode mode) {
     AddWall();
     Straight(12.f);
@@ -121,11 +127,13 @@ Course& Course::Start(GameMode mode) {
     route = root.AddChild("Route");
     MarkRoute();
     Straight(8.f);
+    AddOutriggers();
     AddStartGate(root, pen.position, pen.rotation, pen.width);
     return Straight(4.f);
 }
 
 Course& Course::Checkpoint() {
+    AddOutriggers();
     CheckPoint& point = AddCheckPoint(root, pen.position, pen.rotation, pen.width);
     if (lastCheckpoint) lastCheckpoint->activeNextPoint = point;
     lastCheckpoint = point;
@@ -133,6 +141,7 @@ Course& Course::Checkpoint() {
 }
 
 Course& Course::Finish(float runOut) {
+    AddOutriggers();
     AddFinish(root, pen.position, pen.rotation, pen.width);
     Rails(true).Straight(runOut);
     AddWall();

@@ -60,6 +60,7 @@ private:
     void Aim(float newHeading, float newSlope);
     void MarkRoute();
     void AddWall();
+    void AddOutriggers();
     void AddFallZones();
 
     SceneObject& root;
