@@ -105,17 +105,19 @@ struct Opinion : ::testing::Test {
 TEST_F(Opinion, RateUsIsOfferedOnceASessionAndTwiceInAll) {
     EXPECT_FALSE(IsOfferedAfter(2, 299));
     ASSERT_TRUE(IsOfferedAfter(2, 300));
-    Tap("RateNow");
-    EXPECT_EQ(RecordedEvents("analytics", "rate_submit").size(), 1u);
+    Tap("RateLater");
+    RunFor(0.6f);
+    EXPECT_TRUE(CanTap("FeedbackText"));
+    Tap("SUBMIT");
     EXPECT_FALSE(IsOfferedAfter(9, 300));
 
     PopupReview::IsShowed = false;
     EXPECT_FALSE(IsOfferedAfter(4, 499));
     ASSERT_TRUE(IsOfferedAfter(5, 300));
     EXPECT_EQ(PopupReview::WinToShow(), -1);
-    Tap("RateLater");
-    RunFor(0.6f);
-    EXPECT_TRUE(CanTap("FeedbackText"));
+    Tap("RateNow");
+    EXPECT_EQ(RecordedEvents("analytics", "rate_submit").size(), 1u);
+    EXPECT_TRUE(RecordedEvents("analytics", "feedback_submit").empty());
 }
 
 TEST_F(Opinion, TwelveCharactersAreEnoughAndWithoutAFormTheEventCarriesThem) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/AdsManager.h"
 #include "services/AdsSplash.h"
 #include "support/SavedGame.h"
 
@@ -9,6 +10,7 @@ namespace Testing {
 inline void LoadMainScene() {
     LoadSavedGame();
     DataManager::UserData->setIsRemovedAds(true);
+    AdsManager::IsInit = true;
     AdsSplash::IsShowing = false;
     Scenes::LoadNow(1, LoadMode::Single);
     RunFrames(2);

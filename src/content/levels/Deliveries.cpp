@@ -12,9 +12,10 @@ namespace {
 using City::Place;
 
 constexpr float North = 0.f, East = 90.f, South = 180.f, West = -90.f;
-constexpr float StopRadius = 6.f;  ///< metres
-constexpr float StopTime = 1.5f;   ///< seconds
-constexpr float FromKerb = 3.f;    ///< metres to the middle of a stop
+constexpr float StopRadius = 6.f;      ///< metres
+constexpr float StopTime = 1.5f;       ///< seconds
+constexpr float FromKerb = 3.f;        ///< metres to the middle of a stop
+constexpr float StartFromKerb = 4.7f;  ///< metres; in the lane, clear of parked cars
 
 /// Each place names a spot on a street's centre line, and which way its traffic runs.
 struct Fare {
@@ -50,7 +51,7 @@ Stop& AddStop(SceneObject& root, std::string name, const Place& spot, ModeLook l
 
 /// The bike starts facing the first pick-up, so that lies ahead on the same street.
 void BuildDelivery(SceneObject& root, const Place& startSpot, const std::vector<Fare>& fares) {
-    const Place start = Kerbside(startSpot, FromKerb);
+    const Place start = Kerbside(startSpot, StartFromKerb);
     MakeLevel(root, GameMode::Grab, start.position, start.rotation());
     Ref<GrabDropOffPoint> last;
     for (const Fare& fare : fares) {

@@ -19,6 +19,7 @@ constexpr float GateHeight = 16.f;
 constexpr float PickUpHeight = 1.1f;
 constexpr float PickUpReach = 1.7f;
 constexpr float PickUpSight = 120.f;
+constexpr float BadgeSight = 260.f;
 constexpr float FallZoneDepth = 20.f;
 constexpr Vec3 AboveTheGround{0.f, 0.3f, 0.f};
 
@@ -153,10 +154,10 @@ SceneObject& AddExplosiveBarrel(SceneObject& parent, Vec3 position) {
 
 void AddBeacon(SceneObject& zone, Color color, float radius, const std::string& icon, bool staysOnMinimap) {
     BeaconModel(color, radius).AddTo(zone.AddChild("Beacon"));
-    auto& badge = BadgeModel(color, icon).AddTo(zone.AddChild("Badge")).AddComponent<Hover>();
+    auto& badge = BadgeModel(color, icon).DrawWithin(BadgeSight).AddTo(zone.AddChild("Badge")).AddComponent<Hover>();
     badge.height = 4.6f;
     badge.bob = 0.25f;
-    badge.turnRate = 60.f;
+    badge.facesCamera = true;
     AddMarker(zone, color, icon, staysOnMinimap);
 }
 
