@@ -2,10 +2,13 @@
 
 #include <fmt/ranges.h>
 
+#include "ads/AdsManager.h"
 #include "bike/input/PlayerInputController.h"
 #include "bike/stats/VehicleStatsComponent.h"
 #include "core/state/GameStateManager.h"
 #include "data/currency/CurrencyManager.h"
+#include "data/records/UserData.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/ui/Inspect.h"
 #include "gameplay/run/GameplayController.h"
 #include "playtest/Tester.h"
@@ -39,6 +42,8 @@ const Probe probes[] = {
     {"soft", []() -> Reading { return double(CurrencyManager::TotalSoft()); }},
     {"hard", []() -> Reading { return double(CurrencyManager::TotalHard()); }},
     {"timescale", []() -> Reading { return double(Time::scale()); }},
+    {"volume", []() -> Reading { return double(AudioListener::volume()); }},
+    {"ads", []() -> Reading { return double(AdsManager::UserData().adTotal()); }},
     {"time", []() -> Reading { return double(Time::realNow()); }},
     {"objects", []() -> Reading { return double(SceneObject::liveCount()); }},
     {"text", []() -> Reading { return fmt::format("{}", fmt::join(Inspect::VisibleText(), " | ")); }},
