@@ -23,12 +23,12 @@ struct CloseUp {
 };
 
 constexpr CloseUp CloseUps[] = {
-    {"BodyColor", {3.9f, 1.6f, 2.3f}, {0.f, 0.62f, 0.f}},
-    {"BodyDecal", {3.3f, 1.3f, 0.5f}, {0.f, 0.62f, 0.f}},
-    {"TireTexture", {2.3f, 0.6f, -2.f}, {0.f, 0.28f, -0.6f}},
-    {"LazangColor", {2.4f, 0.6f, 1.8f}, {0.f, 0.28f, 0.5f}},
-    {"SmokeColor", {5.f, 1.3f, 0.4f}, {0.f, 0.6f, -0.7f}},
-    {"UnderglowColor", {3.9f, 2.3f, -1.9f}, {0.f, 0.35f, 0.f}},
+    {"BodyColor", {4.f, 1.7f, 3.6f}, {0.f, 0.48f, 0.f}},
+    {"BodyDecal", {5.3f, 1.2f, 0.3f}, {0.f, 0.5f, -0.1f}},
+    {"TireTexture", {2.3f, 0.6f, -2.f}, {0.f, 0.22f, -0.55f}},
+    {"LazangColor", {2.5f, 0.6f, 2.1f}, {0.f, 0.23f, 0.3f}},
+    {"SmokeColor", {5.6f, 1.2f, 0.8f}, {0.f, 0.48f, -0.7f}},
+    {"UnderglowColor", {5.1f, 1.7f, -2.6f}, {0.f, 0.38f, 0.f}},
 };
 
 constexpr Lens GarageLens{.fieldOfView = 32.f, .nearClip = 0.2f};
@@ -55,24 +55,24 @@ void BuildStand(Scene& scene) {
 }
 
 template <class View>
-View& AddView(StateDrivenCamera& rig, const char* state, Vec3 eye, Vec3 target) {
-    SceneObject& object = rig.object().AddChild(state, eye);
+View& AddView(StateDrivenCamera& rig, const char* state, Vec3 target) {
+    SceneObject& object = rig.object().AddChild(state);
     auto& view = object.AddComponent<View>();
     view.lens = GarageLens;
-    view.lookAt = rig.object().scene().Add(fmt::format("{}Target", state), target).transform();
+    view.follow = view.lookAt = rig.object().scene().Add(fmt::format("{}Target", state), target).transform();
     object.AddComponent<LensFitter>();
     rig.states[state] = view;
     return view;
 }
 
 void AddFreeLook(StateDrivenCamera& rig) {
-    auto& orbit = AddView<FreeLookCamera>(rig, "FreeLook", {}, {0.f, 0.66f, 0.f});
-    orbit.follow = orbit.lookAt;
+    auto& orbit = AddView<FreeLookCamera>(rig, "FreeLook", {0.f, 0.46f, 0.f});
     orbit.binding = BindingMode::WorldSpace;
-    orbit.bottom = {-0.2f, 5.2f};
-    orbit.middle = {0.7f, 5.2f};
-    orbit.top = {2.6f, 4.6f};
-    orbit.xAxis.value = -122.f;
+    orbit.bottom = {0.f, 5.6f};
+    orbit.middle = {0.8f, 5.6f};
+    orbit.top = {2.6f, 5.f};
+    orbit.xAxis = {.value = -122.f, .speed = 60.f};
+    orbit.yAxis.speed = 0.5f;
 }
 
 void BuildCameras(Scene& scene) {
@@ -81,7 +81,9 @@ void BuildCameras(Scene& scene) {
     auto& rig = object.AddComponent<StateDrivenCamera>();
     rig.blend.time = 0.7f;
     AddFreeLook(rig);
-    for (const auto& [state, eye, target] : CloseUps) AddView<VirtualCamera>(rig, state, eye, target);
+    for (const auto& [state, eye, target] : CloseUps) {
+        AddView<VirtualCamera>(rig, state, target).body = {eye - target, BindingMode::WorldSpace};
+    }
     object.AddComponent<GarageCameraController>().drivenCamera = rig;
 }
 
@@ -90,7 +92,7 @@ void BuildInterface(Scene& scene) {
     Image& dragArea =
         AddImage(AddScreenCanvas(root, "Backdrop", Theme::Order::Hud), "Orbit", Stretched(), Colors::Clear);
     dragArea.takesPointers = true;
-    dragArea.object().AddComponent<UIGarageOrbitInput>().maxDelta = {100.f, -12000.f};
+    dragArea.object().AddComponent<UIGarageOrbitInput>().maxDelta = {100.f, -100.f};
 
     // Below the shop, which opens over the offer.
     Canvas& offers = AddScreenCanvas(root, "Offers", Theme::Order::Popups - 1);
@@ -108,7 +110,8 @@ void OnArrival(Scene& scene, std::string name, float delay, Action action) {
 }  // namespace
 
 void BuildGarageScene(Scene& scene) {
-    BuildWorkshop(scene.Add("Workshop"));
+    // Turned, so that its sign hangs behind the bike as the camera first sees it.
+    BuildWorkshop(scene.Add("Workshop", {}, Euler(0.f, -29.f, 0.f)));
     BuildStand(scene);
     BuildCameras(scene);
     BuildInterface(scene);

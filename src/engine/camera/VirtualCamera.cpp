@@ -1,6 +1,7 @@
 #include "engine/camera/VirtualCamera.h"
 
 #include "engine/camera/CameraBrain.h"
+#include "engine/camera/StateDrivenCamera.h"
 #include "engine/physics/Physics.h"
 #include "engine/time/Time.h"
 
@@ -36,7 +37,9 @@ CameraView VirtualCameraBase::Aim(Vec3 position, Vec3 point, Vec3 up, float delt
 }
 
 void VirtualCameraBase::OnEnable() {
-    CameraBrain::Candidates().Add(*this);
+    // The cameras of a rig are shown by the rig alone.
+    const auto parent = object().parent();
+    if (!parent || !parent->GetComponent<StateDrivenCamera>()) CameraBrain::Candidates().Add(*this);
 }
 
 void VirtualCameraBase::OnDisable() {

@@ -36,7 +36,7 @@ class UIGarageOrbitInput : public UIOrbitSpeedInput {};
 /// Widens the lens of the virtual camera beside it in a narrow window, where the panels keep their share of the width.
 class LensFitter : public Component {
 public:
-    float referenceAspect = 16.f / 9.f;  ///< the narrowest window that keeps the lens as it was set
+    float referenceAspect = 1.55f;  ///< the narrowest window that keeps the lens as it was set
 
 private:
     void Awake() override;

@@ -6,6 +6,9 @@ using namespace Engine;
 
 namespace {
 
+/// Seconds. Any sooner, the second half of a double tap on a product would answer the sheet.
+constexpr float SheetDelay = 0.4f;
+
 /// What a developer would have entered in the store's console.
 const Product Catalogue[] = {
     {"cash_small", "Pocket money (Kickstand)", "$0.99"},
@@ -48,7 +51,7 @@ void StoreStandIn::Purchase(const std::string& id, std::function<void(const Conf
 }
 
 void StoreStandIn::OnAnswer(const Outcome& outcome) {
-    if (outcome.ok()) return ShowSheet();
+    if (outcome.ok()) return ServiceClock::Later(this, SheetDelay, [this] { ShowSheet(); });
     if (outcome == "offline") return Fail(PurchaseFailureReason::PurchasingUnavailable, "There is no connection");
     if (outcome == "fail") return Fail(PurchaseFailureReason::PaymentDeclined, "The payment was declined");
     if (outcome == "cancel") return Fail(PurchaseFailureReason::UserCancelled, "The order was cancelled");

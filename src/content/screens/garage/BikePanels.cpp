@@ -76,7 +76,8 @@ UIUpgradeItem& AddUpgradeCard(Parent row, const char* name, const char* icon) {
 }
 
 void AddUpgradeSummary(Parent parent, UpgradeListener& listener) {
-    Image& panel = AddPanel(parent, "Summary", At(Align::TopRight, {-Theme::Margin, -150.f}, {380.f, 270.f}));
+    Image& panel =
+        AddPanel(parent, "Summary", At(Align::TopRight, {-Theme::Margin, -150.f}, {380.f, 270.f}), Theme::Sheet);
     AddLabel(panel, "Title", Band(Align::Top, 30.f, -22.f), "TUNING STAGE", Theme::Caption, Theme::Muted);
     StackLayout& counter = AddRow(panel, "Counter", Band(Align::Top, 100.f, -52.f), 10.f);
     const auto add = [&](std::string_view text, float size, Color color) -> Text& {

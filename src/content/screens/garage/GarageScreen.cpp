@@ -14,12 +14,15 @@ namespace {
 
 constexpr float TabsWidth = 320.f;
 
-/// Darkens the top and the bottom of the room, so that what lies over them reads.
+/// Darkens the edges of the room, so that what lies over them reads.
 void AddShades(Parent screen) {
     const Color dark = Theme::Night.WithAlpha(0.8f);
     const Color clear = Theme::Night.WithAlpha(0.f);
-    AddImage(screen, "TopShade", Band(Align::Top, 360.f, 4.f, -4.f)).gradient = {{{0.f, clear}, {1.f, dark}}};
+    AddImage(screen, "TopShade", Band(Align::Top, 220.f, 4.f, -4.f)).gradient = {{{0.f, clear}, {1.f, dark}}};
     AddImage(screen, "BottomShade", Band(Align::Bottom, 360.f, -4.f, -4.f)).gradient = {{{0.f, dark}, {1.f, clear}}};
+    Image& left = AddImage(screen, "LeftShade", {{0.f, 0.f}, {0.f, 1.f}, {0.f, 0.5f}, {-4.f, 0.f}, {680.f, 8.f}});
+    left.gradient = {{{0.f, dark}, {1.f, clear}}};
+    left.horizontalGradient = true;
 }
 
 void BuildHeader(Parent area, PopupGarage& garage) {
@@ -41,18 +44,19 @@ void BuildHeader(Parent area, PopupGarage& garage) {
 /// The view is one card wide and stands a little way into a wider window, so that the list can rest at any card and
 /// still show the edge of the one before.
 CardStrip AddCardStrip(Parent parent, float left, Vec2 cardSize) {
-    RectTransform& room = AddRect(parent, "Room", Stretched({left, 14.f, ActionsWidth, 0.f}));
-    RectTransform& window = AddRect(room, "Window", Band(Align::Bottom, cardSize.y + 20.f));
-    window.object().AddComponent<Mask>();
+    RectTransform& room = AddRect(parent, "Room", Stretched({left, 24.f, ActionsWidth, 0.f}));
+    Image& tray = AddPanel(room, "Tray", Band(Align::Bottom, cardSize.y + 22.f), Theme::Well);
+    RectTransform& window = AddRect(tray, "Window", Stretched(2.f));
+    window.object().AddComponent<Mask>().cornerRadius = Theme::Radius;
     ScrollView& view =
-        AddScrollCells(window, "List", At(Align::Left, {left > 0.f ? 70.f : 110.f, 0.f}, cardSize), cardSize, 4.f);
+        AddScrollCells(window, "List", At(Align::Left, {cardSize.x * 0.3f, 0.f}, cardSize), cardSize, 4.f);
     view.GetComponent<Mask>()->setEnabled(false);
     return {view, view.content->transform(), view.content->GetComponent<GridLayout>()};
 }
 
 UIAnim& BuildMainPanel(Parent area, PopupGarage& garage) {
     UIAnim& sheet = AddSheet(area, "Bikes");
-    garage.listController->vehicleStrip = AddCardStrip(sheet, 0.f, BikeCardSize);
+    garage.listController->vehicleStrip = AddCardStrip(sheet, Theme::Margin, BikeCardSize);
 
     StackLayout& menu =
         AddColumn(sheet, "Menu", At(Align::TopRight, {-Theme::Margin - 8.f, -150.f}, {350.f, 420.f}), 14.f);
@@ -92,7 +96,7 @@ UIAnim& BuildCustomPanel(Parent area, UIListViewController& lists) {
 }
 
 void BuildActions(Parent area, PopupGarage& garage) {
-    const Place main = At(Align::BottomRight, {-Theme::Margin - 8.f, 28.f}, {350.f, 116.f});
+    const Place main = At(Align::BottomRight, {-Theme::Margin - 8.f, 24.f}, {350.f, 132.f});
     ActionButtons& actions = garage.actions;
     actions.buttonPlay = AddButton(area, "Ride", main, "RIDE", ButtonKind::Primary, "play_arrow");
     actions.buttonLock = AddButton(area, "Locked", main, "LOCKED", ButtonKind::Secondary, Theme::Icons::Lock);
@@ -101,7 +105,7 @@ void BuildActions(Parent area, PopupGarage& garage) {
     actions.buttonBuyAds = AddButton(area, "BuyForVideo", main, "", ButtonKind::Video);
     actions.buttonBuyAdsPrice = LabelOf(actions.buttonBuyAds);
     garage.upgradeButton =
-        AddButton(area, "Upgrade", At(Align::BottomRight, {-Theme::Margin - 8.f, 158.f}, {350.f, 88.f}), "UPGRADE",
+        AddButton(area, "Upgrade", At(Align::BottomRight, {-Theme::Margin - 8.f, 172.f}, {350.f, 88.f}), "UPGRADE",
                   ButtonKind::Secondary, "keyboard_double_arrow_up");
 }
 

@@ -52,15 +52,15 @@ void AddLevelStrip(Parent body, PopupStageLevel& select) {
     select.strip = {view, view.content->transform(), view.content->GetComponent<GridLayout>()};
     select.initTransform = view.content->transform();
     select.cardTemplate = {"Level", BuildLevelCard};
-    // A card starts to fade once its middle is this close to the window's edge.
-    select.edges.startTransform = AddRect(view, "Start", At(Align::Left, {20.f, 0.f}, {})).transform();
-    select.edges.endTransform = AddRect(view, "End", At(Align::Right, {-20.f, 0.f}, {})).transform();
+    // A card starts to fade once its middle is this far past the window's edge.
+    select.edges.startTransform = AddRect(view, "Start", At(Align::Left, {-100.f, 0.f}, {})).transform();
+    select.edges.endTransform = AddRect(view, "End", At(Align::Right, {100.f, 0.f}, {})).transform();
 }
 
 }  // namespace
 
 void BuildLevelSelect(Parent popups) {
-    const PopupFrame popup = AddPopup(popups, "PopupStageLevel", "TRACKS", {1560.f, 780.f});
+    const PopupFrame popup = AddPopup(popups, "PopupStageLevel", "TRACKS", {1400.f, 780.f});
     auto& select = popup.root.AddComponent<PopupStageLevel>();
     AddModeTabs(popup.body, select);
     AddLevelStrip(popup.body, select);

@@ -87,7 +87,7 @@ void BuildStarterChoice(Parent popups) {
 
 void BuildBikeOffer(Parent popups) {
     const PopupFrame popup = AddPopup(popups, "PopupSelectNewUnlock", "TIME FOR A NEW BIKE?", PopupSize);
-    StackLayout& row = AddCardRow(popup, "Your bike has given all it has. These two have more.");
+    StackLayout& row = AddCardRow(popup, "More bike wins more races.");
     auto& offer = popup.root.AddComponent<PopupSelectNewUnlock>();
     offer.anim = popup.anim;
     offer.isSuggestionOnMax = true;

@@ -91,10 +91,10 @@ void RegisterGaragePictures() {
     RegisterSwatches(catalogues.underglowColors, PaintGlowSwatch);
     for (const auto& stage : catalogues.stageDatas->list) {
         for (const auto& level : stage->levels) {
+            ModeLook poster = LookOf(level->mode);
+            if (level->mode == GameMode::Free) poster.icon = "explore";
             AddPainting(fmt::format("Levels/{}_thumb", level->id), 400, 280,
-                        [poster = LookOf(level->mode), index = level->index](Painter& painter) {
-                            PaintPoster(painter, poster, index);
-                        });
+                        [poster, index = level->index](Painter& painter) { PaintPoster(painter, poster, index); });
         }
     }
 }
