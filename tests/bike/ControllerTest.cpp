@@ -1,7 +1,9 @@
 #include "bike/control/BikeControlConnecter.h"
 #include "bike/control/GameplayUtilities.h"
+#include "bike/crash/RagdollActivator.h"
 #include "bike/stats/PathStatsComponent.h"
 #include "data/DataManager.h"
+#include "engine/navigation/Navigation.h"
 #include "gameplay/racing/AIPath.h"
 #include "support/Yard.h"
 
@@ -25,7 +27,8 @@ struct Controller : testing::Test {
     Vec3 position() const { return bike.mRigidbody().position(); }
 
     void Hit(float impulse, Ref<RigidBody> other = {}) {
-        physics.bikeEvents.BikeCollisionEnter.Raise({.body = other, .impulse = Axis::Back * impulse, .contacts = {{}}});
+        physics.bikeEvents.BikeCollisionEnter.Raise(
+            {Yard().GetComponentInChildren<Collider>(), other, Axis::Back * impulse, {}, {ContactPoint{}}});
     }
 };
 
@@ -112,6 +115,11 @@ TEST_F(Controller, ResetsKeepThreeSecondsApartAndFallBackToTheSafePoint) {
     bike.SetTeleportPoint(safe, {});
     RunFor(3.f);
     bike.DoReset(false);
+    EXPECT_LT(Distance(position(), Axis::Up * 3.f), 0.2f) << "above the nearest road";
+
+    Yard().GetComponentInChildren<NavSurface>()->setEnabled(false);
+    RunFor(3.1f);
+    bike.DoReset(false);
     EXPECT_EQ(position(), safe + Axis::Up);
 
     RunFor(1.f);
@@ -126,6 +134,7 @@ TEST_F(Controller, ResetsKeepThreeSecondsApartAndFallBackToTheSafePoint) {
 TEST_F(Controller, AThrownRiderIsBackOnTheBikeSoonAfterComingToRest) {
     int resets = 0;
     bike.OnAutoReset.Subscribe(bike, [&](auto) { ++resets; });
+    bike.ragdollActivator->setRagdollCamera = true;
     Launch(physics, 40.f);
     bike.DoCrash(1.f);
     RunFor(1.5f);

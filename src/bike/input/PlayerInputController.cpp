@@ -6,6 +6,7 @@
 #include "core/ui/PopupMessage.h"
 #include "engine/ui/Button.h"
 #include "gameplay/run/Player.h"
+#include "hud/boosters/UIBoosterButton.h"
 
 namespace Game {
 
@@ -87,6 +88,10 @@ void PlayerInputController::WireMobileInput() {
     wire(holder.RepairBike, &PlayerInputController::Repair);
 
     for (const Ref<UIMobileController>& layout : holder.UIMobileControllers) {
+        if (layout->NOSButton) {
+            layout->NOSButton->BoosterActiveTrigger = Guarded(this, [this] { Nitro(); });
+            layout->NOSButton->RequestByAdsSuccess = [](int charges) { OnGetNitroByAds.Raise(charges); };
+        }
         if (layout->jumpButton) layout->jumpButton->triggerAction = Guarded(this, [this] { Jump(); });
         if (layout->ragdollButton) layout->ragdollButton->triggerAction = Guarded(this, [this] { Ragdoll(); });
     }
