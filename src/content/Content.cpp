@@ -10,6 +10,7 @@
 #include "content/scenes/Scenes.h"
 #include "content/screens/ads/Ads.h"
 #include "content/screens/garage/Garage.h"
+#include "content/screens/hud/Hud.h"
 #include "content/sounds/Sounds.h"
 #include "core/util/MainThreadDispatcher.h"
 
@@ -21,6 +22,7 @@ void RegisterResources() {
     RegisterAds();
     RegisterBikes();
     RegisterLooks();
+    RegisterPrizePictures();
     RegisterGaragePictures();
     RegisterFreeRide();
     RegisterDeliveries();

@@ -8,6 +8,7 @@
 #include "content/levels/FreeRide.h"
 #include "content/scenes/MainCamera.h"
 #include "content/scenes/Scenes.h"
+#include "content/screens/hud/Hud.h"
 
 namespace Content {
 namespace {
@@ -29,6 +30,7 @@ void BuildRideScene(Scene& scene) {
     BuildWeather(scene);
     BuildTraffic(scene);
     BuildGameplay(scene);
+    BuildHud(scene);
 }
 
 }  // namespace Content

@@ -1,0 +1,126 @@
+#include "content/screens/hud/Parts.h"
+#include "engine/animation/Animator.h"
+#include "hud/dashboard/UIProcessBar.h"
+#include "hud/notifications/GP_UINotificationManager.h"
+
+namespace Content {
+namespace {
+
+constexpr int StuntNoticeCount = 3;
+constexpr float Beat = 0.8f;  ///< seconds of one count
+constexpr int Counts = 3;
+
+/// Pinned to the top edge by its middle, around which it pops up.
+template <class Notice>
+Notice& AddNotice(Parent parent, std::string name, float y, Vec2 size) {
+    RectTransform& rect = AddRect(parent, std::move(name), {{0.5f, 1.f}, {0.5f, 1.f}, Vec2{0.5f}, {0.f, y}, size});
+    auto& notice = rect.object().AddComponent<Notice>();
+    notice.canvasGroup = rect.object().template AddComponent<CanvasGroup>();
+    notice.startPosition = {0.f, y};
+    notice.hidePositionOffset = {0.f, 6.f};
+    return notice;
+}
+
+UIMiniMissionNotification& AddStuntNotice(Parent parent) {
+    auto& notice = AddNotice<UIMiniMissionNotification>(parent, "StuntNotice", -208.f, {560.f, 96.f});
+    Image& plate = AddPlate(notice, "Plate", Stretched());
+    Image& badge = AddPlate(plate, "Badge", At(Align::Left, {}, {100.f, 96.f}), Theme::Accent);
+    notice.missionIcon = AddPicture(badge, "Icon", Centered({60.f, 60.f}));
+    notice.missionDescriptionText = AddLabel(plate, "Stunt", At(Align::TopLeft, {128.f, -10.f}, {230.f, 28.f}), "",
+                                             Theme::Aligned(Theme::Caption, Align::Left), Theme::Muted);
+    notice.missionProcessText = AddLabel(plate, "Value", At(Align::BottomLeft, {120.f, 8.f}, {230.f, 52.f}), "",
+                                         Theme::Aligned(Theme::Number, Align::Left, 46.f));
+    notice.totalRewardText = AddAmount(plate, "Reward", At(Align::Right, {-22.f, 0.f}, {190.f, 70.f}), "");
+    return notice;
+}
+
+UIColectNotification& AddCollectToast(Parent parent) {
+    auto& toast = AddNotice<UIColectNotification>(parent, "CollectToast", -320.f, {600.f, 90.f});
+    StackLayout& row = AddRow(toast, "Row", Stretched(), 16.f);
+    toast.collectIcon = AddPicture(row, "Icon", Sized(64.f, 64.f));
+    toast.collectIcon->color = Theme::Gold;
+    toast.description = FitWidth(AddHudLabel(row, "Description", Sized(0.f, 90.f), "", Theme::Title));
+    toast.textCollectValue = FitWidth(AddHudLabel(row, "Value", Sized(0.f, 90.f), "", Theme::Title, Theme::Gold));
+    toast.cashIcon = IconSprite(Theme::Icons::Cash);
+    toast.timeIcon = IconSprite("more_time");
+    return toast;
+}
+
+UITimelimitedNotification& AddTimerPanel(Parent parent) {
+    constexpr float Height = 96.f;
+    StackLayout& row = AddRow(parent, "TimerPanel", At(Align::Top, {}, {640.f, Height}), 12.f);
+    auto& panel = row.object().AddComponent<UITimelimitedNotification>();
+    panel.canvasGroup = row.object().AddComponent<CanvasGroup>();
+    panel.showPositionY = -Theme::Margin;
+    panel.hidePositionY = 400.f;
+
+    Image& clock = AddPlate(row, "Time", Sized(390.f, Height));
+    panel.timeGroup = clock.object();
+    panel.missionIcon =
+        AddIcon(clock, "Icon", At(Align::Left, {26.f, 0.f}, {52.f, 52.f}), Theme::Icons::Time, Theme::Accent);
+    panel.timeText =
+        AddLabel(clock, "Clock", Stretched({84.f, 0.f, 24.f, 0.f}), "", Theme::Resized(Theme::Number, 50.f));
+
+    Image& target = AddPlate(row, "Target", Sized(200.f, Height), Theme::Accent);
+    target.gradient = Theme::Sheen(0.85f);
+    panel.targetGroup = target.object();
+    panel.targetDescription = AddLabel(target, "Description", Band(Align::Top, 26.f, -9.f, 20.f), "",
+                                       Theme::Resized(Theme::Caption, 20.f), Theme::Night);
+    panel.targetValue =
+        AddLabel(target, "Value", Band(Align::Bottom, 58.f, 6.f, 20.f), "", Theme::Resized(Theme::Title, 50.f));
+    return panel;
+}
+
+/// Each count lands large, settles and fades.
+void PoseCount(Text& number, CanvasGroup& banner, float time) {
+    const int count = std::min(FloorToInt(time / Beat), Counts);
+    const float age = time / Beat - float(count);
+    const bool isGo = count == Counts;
+    number.setText(isGo ? "GO!" : ToText(Counts - count));
+    number.color = (isGo ? Theme::Good : Theme::Gold).WithAlpha(InverseLerp(1.f, 0.8f, age));
+    number.transform().setLocalScale(Vec3{LerpUnclamped(1.7f, 1.f, Evaluate(Ease::OutBack, Clamp01(age * 3.f)))});
+    banner.alpha = isGo ? InverseLerp(0.4f, 0.f, age) : InverseLerp(0.f, 0.2f, time);
+}
+
+UICountdownText& AddCountdown(Parent parent) {
+    RectTransform& root = AddRect(parent, "Countdown", At(Align::Top, {0.f, -170.f}, {760.f, 380.f}));
+    Image& banner = AddPlate(root, "Banner", Band(Align::Top, 88.f));
+    Text& number =
+        AddHudLabel(root, "Count", Centered({700.f, 260.f}, {0.f, -56.f}), "", Theme::Resized(Theme::Display, 220.f));
+    auto& countdown = root.object().AddComponent<UICountdownText>();
+    countdown.raceText = AddLabel(banner, "Title", Stretched({36.f, 0.f, 36.f, 0.f}), "", Theme::Title);
+    countdown.sounds = {Resources::Load<AudioClip>("Sounds/sfx_countdown"),
+                        Resources::Load<AudioClip>("Sounds/sfx_go")};
+
+    auto& fade = banner.object().AddComponent<CanvasGroup>();
+    AnimationClip clip{.length = Beat * (Counts + 1), .pose = [&](float time) { PoseCount(number, fade, time); }};
+    for (int count = 0; count <= Counts; ++count)
+        clip.events.push_back({Beat * float(count), [&countdown, count] { countdown.PlaySound(count == Counts); }});
+    clip.events.push_back({Beat * Counts, [&countdown] { countdown.CountdownCompleted(); }});
+    clip.events.push_back({clip.length, [&countdown] { countdown.Hide(); }});
+    auto& animator = root.object().AddComponent<Animator>();
+    animator.states[animator.defaultState = "Count"] = std::move(clip);
+    root.object().SetActive(false);
+    return countdown;
+}
+
+void AddZoneBar(Parent parent) {
+    Image& plate = AddPlate(parent, "ZoneBar", At(Align::Top, {0.f, -280.f}, {520.f, 104.f}));
+    auto& bar = plate.object().AddComponent<UIProcessBar>();
+    bar.titleText = AddLabel(plate, "Title", Band(Align::Top, 50.f, -10.f, 30.f), "", Theme::Heading);
+    bar.imageFiller = AddBar(plate, "Bar", Band(Align::Bottom, 20.f, 18.f, 32.f), Theme::Good);
+}
+
+}  // namespace
+
+void AddNotifications(Parent parent) {
+    RectTransform& root = AddRect(parent, "Notifications");
+    auto& manager = root.object().AddComponent<GP_UINotificationManager>();
+    for (int i = 0; i < StuntNoticeCount; ++i) manager.missionNotifications.push_back(AddStuntNotice(root));
+    manager.UIColect = AddCollectToast(root);
+    manager.timelimitedNotification = AddTimerPanel(root);
+    manager.countdownText = AddCountdown(root);
+    AddZoneBar(root);
+}
+
+}  // namespace Content
