@@ -104,6 +104,12 @@ Place Place::Facing(Vec3 point, Vec3 direction) {
     return {point, std::atan2(direction.x, direction.z) * RadToDeg};
 }
 
+std::vector<Vec3> Place::ToWorld(std::span<const Vec3> local) const {
+    std::vector<Vec3> points;
+    for (const Vec3& point : local) points.push_back(ToWorld(point));
+    return points;
+}
+
 std::vector<Place> SafePoints() {
     std::vector<Place> places;
     for (const Streets::Street& street : Network().streets()) {

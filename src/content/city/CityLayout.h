@@ -41,6 +41,7 @@ struct Place {
     Vec3 forward() const { return rotation() * Axis::Forward; }
     /// A point given in the place's own axes.
     Vec3 ToWorld(Vec3 local) const { return position + rotation() * local; }
+    std::vector<Vec3> ToWorld(std::span<const Vec3> local) const;
 };
 
 /// A level rectangle.

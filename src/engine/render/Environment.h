@@ -8,14 +8,14 @@ namespace Engine {
 /// The sun, the sky and the air. The defaults are a clear late afternoon.
 struct Atmosphere {
     Vec3 toSun{-0.66f, 0.5f, -0.56f};
-    Color sunColor = Color::Hex(0xFFDDA8);
-    float sunIntensity = 0.82f;
-    Color skyLight = Color::Hex(0x9DAED2);     ///< falls on what faces up
-    Color groundLight = Color::Hex(0x9A8C88);  ///< falls on what faces down
+    Color sunColor = Color::Hex(0xFFDBA0);
+    float sunIntensity = 0.92f;
+    Color skyLight = Color::Hex(0xA6B3D0);     ///< falls on what faces up
+    Color groundLight = Color::Hex(0xB09A8C);  ///< falls on what faces down
 
     Color zenithColor = Color::Hex(0x3C7FDB);
-    Color horizonColor = Color::Hex(0xD3E0EE);  ///< also the haze; the backdrop where there is no sky
-    Color sunGlowColor = Color::Hex(0xFFDCAE);  ///< the horizon below the sun
+    Color horizonColor = Color::Hex(0xDCE3EC);  ///< also the haze; the backdrop where there is no sky
+    Color sunGlowColor = Color::Hex(0xFFD9A4);  ///< the horizon below the sun
     bool hasSky = true;
     float cloudCover = 0.42f;  ///< 0..1
 

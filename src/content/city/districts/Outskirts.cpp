@@ -8,7 +8,7 @@ namespace Content::City {
 namespace {
 
 constexpr Vec2 HillCell{75.f, 76.f};  ///< metres; a whole number of them spans the grounds
-constexpr int HillCellsBeyond = 12;   ///< further than the haze lets anybody see
+constexpr int HillCellsBeyond = 20;   ///< further than the haze lets anybody see
 
 /// Where a line from inside the grounds meets their boundary.
 Vec3 ReachBoundary(Vec3 from, Vec3 direction) {
@@ -72,6 +72,34 @@ void RaiseHills(Scenery& scenery) {
     }
 }
 
+void AddTurbine(Scenery& scenery, Vec3 foot) {
+    foot.y = HillHeight(foot) - 15.f;
+    const Vec3 hub = Axis::Up * 85.f;
+    MeshBuilder& m = scenery.Near(foot, Tier::Ground);
+    const auto scope = m.At(foot, {0.f, Place::Facing(foot, foot).yaw, 0.f});
+    m.Tint(Palette::White).Cone({}, hub, 2.8f, 1.4f, 5).Box(hub, {3.5f, 3.5f, 9.f});
+    const auto rotor = m.At(hub + Axis::Back * 5.f, {0.f, 0.f, scenery.random.Range(0.f, 120.f)});
+    m.Around(Axis::Forward, 3, [&] { m.Cone({}, Axis::Up * 38.f, 1.9f, 0.4f, 3); });
+}
+
+void AddBalloon(Scenery& scenery, Vec3 basket, Color stripe) {
+    constexpr int Gores = 12;
+    const Outline envelope{{1.8f, 4.f}, {7.f, 11.f}, {9.5f, 17.f}, {8.2f, 22.5f}, {4.5f, 25.8f}, {0.f, 26.6f}};
+    MeshBuilder& m = scenery.Near(basket, Tier::Ground);
+    const auto scope = m.At(basket);
+    m.Tint(Palette::Leather).Box(Axis::Up * 0.8f, {2.2f, 1.6f, 2.2f});
+    int gore = 0;
+    m.Around(Axis::Up, Gores, [&] {
+        const auto point = [&](size_t row, float side) {
+            return Euler(0.f, side * 180.f / Gores, 0.f) * Vec3{0.f, envelope[row].y, envelope[row].x};
+        };
+        m.Tint(++gore % 2 ? stripe : Palette::Cream);
+        for (size_t row = 1; row < envelope.size(); ++row)
+            m.Quad(point(row - 1, 1.f), point(row, 1.f), point(row, -1.f), point(row - 1, -1.f));
+        if (gore % 3 == 0) m.Tint(Palette::Charcoal).Rod({0.f, 1.5f, 1.f}, point(0, 0.f), 0.1f, 3);
+    });
+}
+
 /// What a rider sees of the boundary: a stone wall on the land sides, and a railing by the sea.
 void FenceGrounds(Scenery& scenery) {
     const Points corners = CornersOf(Grounds);
@@ -133,6 +161,14 @@ void BuildOutskirts(Scenery& scenery, const Streets::Block& outside) {
     BuildCottages(scenery);
     FenceGrounds(scenery);
     RaiseHills(scenery);
+    for (float along = -260.f; along < 500.f; along += 170.f) {
+        AddTurbine(scenery, {Grounds.max().x + 190.f, 0.f, along});
+        AddTurbine(scenery, {along, 0.f, Grounds.max().z + 170.f});
+    }
+    AddBalloon(scenery, {-380.f, 75.f, 300.f}, Palette::Red);
+    AddBalloon(scenery, {-520.f, 110.f, 90.f}, Palette::Teal);
+    AddBalloon(scenery, {-330.f, 70.f, -490.f}, Palette::Orange);
+    AddBalloon(scenery, {760.f, 90.f, -110.f}, Palette::Violet);
     const Streets::Block land{.kerb = InnerEdge(outside), .isOutside = true};
     ScatterTrees(scenery, Grounds, 1500, std::array{Tree::Round, Tree::Pine, Tree::Poplar, Tree::Autumn},
                  [&](Vec3 point) { return land.Contains(point) && !Airstrip.Contains(point, 26.f); });

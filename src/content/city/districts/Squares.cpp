@@ -95,6 +95,13 @@ void BuildMarket(Scenery& scenery, const Streets::Block& block) {
     AddClockTower(scenery, {-236.f, 0.f, -34.f});
     for (float x = -226.f; x < -170.f; x += 9.f) AddStall(scenery, {{x, 0.f, -84.f}});
     for (float z = -76.f; z < -46.f; z += 9.f) AddStall(scenery, {{-230.f, 0.f, z}, 90.f});
+    for (float x = -220.f; x < -190.f; x += 9.f) AddStall(scenery, {{x, 0.f, -38.f}});
+    for (float z = -76.f; z < -46.f; z += 9.f) AddStall(scenery, {{-172.f, 0.f, z}, 90.f});
+    for (const Vec3& corner : CornersOf({MarketSquare.centre, MarketSquare.size + 4.f})) {
+        AddFixture(scenery, Fixture::Lantern, {corner});
+        AddBunting(scenery, corner + Axis::Up * 4.8f, {-236.f, 17.f, -34.f});
+    }
+    for (float z = -96.f; z < -50.f; z += 15.f) AddTree(scenery, Tree::Round, {-243.f, 0.f, z}, 1.3f);
     for (float z = -100.f; z < -44.f; z += 17.f) {
         AddTree(scenery, Tree::Blossom, {-162.f, 0.f, z});
         AddFixture(scenery, Fixture::Parasol, {{-166.f, 0.f, z + 8.f}}, Palette::Red);

@@ -56,6 +56,37 @@ void AddGrandstand(Scenery& scenery, const Place& front, float length) {
     scenery.AddSolid({front.ToWorld({0.f, 0.f, 3.6f}), front.yaw}, {length, 5.5f, 7.2f});
 }
 
+/// A striped ring on two legs to fly through, some way past the lip of a ramp.
+void AddHoop(Scenery& scenery, const Ramp& ramp) {
+    constexpr float Radius = 7.f;
+    constexpr int Stripes = 16;
+    const Place place{ramp.foot.ToWorld({0.f, 0.f, ramp.length + 12.f}), ramp.foot.yaw};
+    const Vec3 middle = Axis::Up * (ramp.height + Radius - 1.f);
+    const auto rim = [&](int i) { return middle + Euler(0.f, 0.f, 360.f * float(i) / Stripes) * Axis::Up * Radius; };
+    MeshBuilder& m = scenery.Near(place.position, Tier::Mass);
+    const auto scope = m.At(place.position, {0.f, place.yaw, 0.f});
+    for (int i = 0; i < Stripes; ++i) m.Tint(i % 2 ? Palette::White : Palette::Red).Rod(rim(i), rim(i + 1), 0.45f, 5);
+    for (const float x : {-Radius, Radius}) {
+        m.Tint(Palette::Gunmetal).Beam({x, 0.f, 0.f}, middle + Axis::Right * x, Vec2{0.4f});
+        scenery.AddSolid({place.ToWorld(Axis::Right * x)}, {0.4f, middle.y, 0.4f});
+    }
+}
+
+/// A row of masts between two lanes of the yard, with flags from one to the next.
+void AddFlagLine(Scenery& scenery, float z) {
+    constexpr float Spacing = 36.f;
+    constexpr float Height = 10.f;
+    for (int i = 0; i <= 5; ++i) {
+        const Vec3 foot{StuntYard.centre.x + (float(i) - 2.5f) * Spacing, 0.f, z};
+        const Vec3 top = foot + Axis::Up * Height;
+        MeshBuilder& m = scenery.Near(foot, Tier::Furniture);
+        m.Tint(Palette::White).Cone(foot, top, 0.2f, 0.1f, 4).Tint(Palette::Rubber).Rod(foot, foot + Axis::Up, 0.8f, 7);
+        m.Tint(i % 2 ? Palette::Yellow : Palette::Orange).Box(foot + Vec3{0.f, 6.f, 0.8f}, {0.05f, 5.f, 1.3f});
+        scenery.AddSolid({foot}, {0.9f, Height, 0.9f});
+        if (i > 0) AddBunting(scenery, top - Axis::Right * Spacing, top);
+    }
+}
+
 void PaintRing(Scenery& scenery, Vec3 centre, float radius, Color color) {
     Points ring = Oval(centre, Vec2{radius}, 32);
     ring.insert(ring.end(), {ring[0], ring[1]});
@@ -65,6 +96,8 @@ void PaintRing(Scenery& scenery, Vec3 centre, float radius, Color color) {
 }  // namespace
 
 void BuildRamps(Scenery& scenery) {
+    const Points chevron{{-2.f, 0.f, 0.f}, {-2.f, 0.f, 1.3f}, {0.f, 0.f, 3.f},
+                         {2.f, 0.f, 1.3f}, {2.f, 0.f, 0.f},   {0.f, 0.f, 1.7f}};
     for (const Ramp& ramp : Ramps()) {
         ShapeRamp(scenery.Near(ramp.foot.position, Tier::Mass), ramp);
         ShapeRamp(scenery.slopes, ramp);
@@ -73,21 +106,23 @@ void BuildRamps(Scenery& scenery) {
         scenery.reserved.push_back(
             {{Flat(ramp.lip()), ramp.foot.yaw}, {ramp.width, 0.f, (ramp.length + ClearRun) * 2.f}});
         for (float z = -22.f; z < -2.f; z += 5.f)
-            scenery.Band(Tier::Marking,
-                         {ramp.foot.ToWorld({-2.f, 0.f, z}), ramp.foot.ToWorld({0.f, 0.f, z + 2.f}),
-                          ramp.foot.ToWorld({2.f, 0.f, z})},
-                         0.9f, Surface::Concrete, Palette::Yellow);
+            scenery.Cover(Tier::Marking, Place{ramp.foot.ToWorld(Axis::Forward * z), ramp.foot.yaw}.ToWorld(chevron),
+                          Surface::Asphalt, Palette::Yellow);
     }
 }
 
 void BuildStuntYard(Scenery& scenery, const Streets::Block& block) {
-    LayOpenGround(scenery, block, Surface::Concrete, Color::Hex(0xB9B2A8));
+    LayOpenGround(scenery, block, Surface::Grass, Color::Hex(0xD8B484));
     const Vec3 low = StuntYard.min();
     const Vec3 high = StuntYard.max();
     for (const auto& [z, color] :
-         {std::pair{-60.f, 0x5FA8B8}, {-100.f, 0x7C80B8}, {-140.f, 0xD99A6A}, {-175.f, 0x7FB08A}})
-        scenery.Cover(Tier::Patch, CornersOf({{StuntYard.centre.x, 0.f, z}, {228.f, 20.f}}), Surface::Concrete,
+         {std::pair{-60.f, 0x4F8C9C}, {-100.f, 0x62668F}, {-140.f, 0xA8624E}, {-175.f, 0x5F8C6C}})
+        scenery.Cover(Tier::Patch, CornersOf({{StuntYard.centre.x, 0.f, z}, {228.f, 16.f}}), Surface::Asphalt,
                       Color::Hex(color));
+    scenery.Cover(Tier::Patch, CornersOf(MachineYard), Surface::Concrete, Palette::Concrete);
+    for (const Ramp& ramp : Ramps())
+        if (StuntYard.Contains(ramp.foot.position) && ramp.table == 0.f && ramp.height > 2.5f) AddHoop(scenery, ramp);
+    for (const float z : {-80.f, -120.f, -158.f}) AddFlagLine(scenery, z);
     PaintRing(scenery, {500.f, 0.f, -34.f}, 13.f, Palette::Orange);
     PaintRing(scenery, {500.f, 0.f, -34.f}, 6.f, RoadPaint);
 

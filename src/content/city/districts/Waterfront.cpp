@@ -15,8 +15,8 @@ constexpr Color Liveries[] = {Color::Hex(0xD9483B), Color::Hex(0x2F7FD1), Color:
 
 void LaySea(Scenery& scenery) {
     constexpr float Cell = 210.f;
-    for (float x = -1680.f; x < 1680.f; x += Cell)
-        for (float z = Shore; z > Shore - 1000.f; z -= Cell)
+    for (float x = -2100.f; x < 2300.f; x += Cell)
+        for (float z = Shore; z > Shore - 1600.f; z -= Cell)
             scenery.Cover(Tier::Ground, CornersOf({{x + Cell * 0.5f, SeaLevel, z - Cell * 0.5f}, Vec2{Cell}}),
                           Surface::Water, Colors::White);
 }
@@ -50,10 +50,14 @@ void AddShip(Scenery& scenery, Vec3 middle) {
         const auto scope = m.At(middle);
         m.Tint(Palette::Red).Prism(deck, SeaLevel, 1.f).Tint(Palette::Navy).Prism(deck, 1.f, 7.f);
         const Outline house = Rectangle({-64.f, 0.f}, {13.f, 21.f});
-        AddWalls(m.Tint(Palette::White), house, 7.f, 23.5f, Surface::Ribbon, {13.f, 6.6f});
+        AddWalls(m.Tint(Palette::White), house, 7.f, 23.5f, Surface::Balconies, {10.f, 5.5f});
         AddFlatRoof(m, house, 23.5f);
+        m.Tint(Palette::Ink)
+            .Rod({-66.f, 29.f, 0.f}, {-66.2f, 30.5f, 0.f}, 2.3f)
+            .Tint(Palette::White)
+            .Box({-59.f, 21.f, 0.f}, {4.f, 1.2f, 28.f});
         m.Tint(Palette::Orange)
-            .Rod({-76.f, 7.f, 0.f}, {-77.f, 27.f, 0.f}, 3.f)
+            .Rod({-65.f, 23.f, 0.f}, {-66.f, 29.f, 0.f}, 2.2f)
             .Tint(Palette::White)
             .Rod({78.f, 7.f, 0.f}, {78.f, 20.f, 0.f}, 0.4f, 4);
     }
@@ -72,11 +76,12 @@ void BuildQuay(Scenery& scenery) {
     AddCrane(scenery, 330.f, Palette::Blue);
     AddShip(scenery, {150.f, 0.f, Shore - 17.f});
     for (float x = 0.f; x < Quay.max().x - 10.f; x += 14.f) {
-        for (const float z : {-448.f, -451.f, -468.f, -471.f, -486.f, -489.f}) {
+        for (const float z : {-443.f, -446.f, -465.f, -468.f, -471.f, -487.f, -490.f, -493.f}) {
             const Vec3 point{x, 0.f, z};
-            if (scenery.HasRoom(point + Axis::Right * 6.f, 0.5f) && scenery.HasRoom(point - Axis::Right * 6.f, 0.5f) &&
-                int(x) % 56 != 42)
-                AddContainers(scenery, {point, 90.f}, scenery.random.Range(0, 4));
+            const bool isAisle = int(x) % 56 == 42;
+            if (!isAisle && scenery.HasRoom(point + Axis::Right * 6.f, 0.5f) &&
+                scenery.HasRoom(point - Axis::Right * 6.f, 0.5f))
+                AddContainers(scenery, {point, 90.f}, scenery.random.Range(1, z > -450.f ? 3 : 5));
         }
     }
     for (float x = 20.f; x < Quay.max().x; x += 90.f)
@@ -136,9 +141,10 @@ void BuildBeach(Scenery& scenery) {
     }
     for (const float first : {-330.f, -150.f})
         for (int i = 0; i < 8; ++i) AddBeachHut(scenery, {first + float(i) * 4.6f, 0.f, Promenade.min().z - 12.f});
-    AddLighthouse(scenery, {-70.f, 0.f, Shore - 90.f});
-    for (float x = -560.f; x < 700.f; x += 130.f)
-        AddSailingBoat(scenery, {{x, SeaLevel, Shore - random.Range(60.f, 200.f)}, random.Range(40.f, 140.f)});
+    AddLighthouse(scenery, {-540.f, 0.f, Shore - 45.f});
+    // Close in, as the bay is where the stunt courses stand.
+    for (const float x : {-470.f, -380.f, -290.f, -180.f, -110.f, -30.f, 290.f, 470.f, 590.f})
+        AddSailingBoat(scenery, {{x, SeaLevel, Shore - random.Range(18.f, 45.f)}, random.Range(40.f, 140.f)});
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ constexpr Color Pastels[] = {Color::Hex(0xFFD98F), Color::Hex(0xFFB08C), Color::
                              Color::Hex(0xF59A8E), Color::Hex(0xB4D0F2), Color::Hex(0xFFC46B), Color::Hex(0xD6E3A4)};
 constexpr Color Bricks[] = {Color::Hex(0xD9805F), Color::Hex(0xBE6A55), Color::Hex(0xE8B585), Color::Hex(0xB08874)};
 constexpr Color Stones[] = {Color::Hex(0xFFF6E6), Color::Hex(0xEBD6B4), Color::Hex(0xCFD8E2), Color::Hex(0xE3B9A0),
-                            Color::Hex(0x8FA0B4)};
+                            Color::Hex(0x8FA0B4), Color::Hex(0x9FD0C0), Color::Hex(0xE0A870)};
 constexpr Color Sheeting[] = {Color::Hex(0x6F9CC4), Color::Hex(0xC9705A), Color::Hex(0xD9D6CC), Color::Hex(0x76A896),
                               Color::Hex(0xE0B862)};
 constexpr Color RoofClays[] = {Color::Hex(0xD2694A), Color::Hex(0xB85A45), Color::Hex(0xDE8455), Color::Hex(0x6C7488)};

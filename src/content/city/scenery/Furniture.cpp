@@ -8,7 +8,7 @@ constexpr Color Ironwork = Color::Hex(0x38414C);
 
 /// A faceted ball of leaves, lighter toward its top.
 void AddCrown(MeshBuilder& m, Vec3 centre, Vec3 radii, Color color, float turn) {
-    constexpr int Sides = 6;
+    constexpr int Sides = 5;
     constexpr Vec2 Profile[] = {{0.f, -0.85f}, {0.9f, -0.42f}, {0.92f, 0.42f}, {0.f, 1.f}};
     const auto scope = m.At(centre, {8.f, turn, 0.f}, radii);
     const auto point = [&](int ring, int side) {
@@ -31,8 +31,9 @@ void AddPost(MeshBuilder& m, Vec3 from, Vec3 to, float fromRadius, float toRadiu
 
 void AddBroadleaf(MeshBuilder& m, Color leaves) {
     AddPost(m.Tint(Bark), {}, {0.f, 4.f, 0.f}, 0.3f, 0.18f);
-    AddCrown(m, {0.f, 5.4f, 0.f}, {2.5f, 2.2f, 2.5f}, leaves, 0.f);
-    AddCrown(m, {1.3f, 4.2f, 0.7f}, {1.7f, 1.4f, 1.7f}, leaves.Shaded(0.9f), 25.f);
+    AddCrown(m, {-0.2f, 5.8f, 0.f}, {2.1f, 2.f, 2.1f}, leaves, 0.f);
+    AddCrown(m, {1.2f, 4.6f, 0.6f}, {1.6f, 1.5f, 1.6f}, leaves.Shaded(0.92f), 25.f);
+    AddCrown(m, {-1.f, 4.3f, -0.8f}, {1.5f, 1.3f, 1.5f}, leaves.Shaded(0.86f), 40.f);
 }
 
 void AddPalm(MeshBuilder& m) {
@@ -122,6 +123,19 @@ MeshData MakeFixture(Fixture fixture) {
                 .Tint(Palette::Alloy)
                 .Rod({0.f, 0.7f, 0.f}, {0.f, 0.76f, 0.f}, 0.6f, 6);
             break;
+        case Fixture::Banner:
+            m.Around(Axis::Up, 2, [&] {
+                m.Tint(Colors::White).Card({0.62f, 5.4f, 0.f}, {0.8f, 2.2f}).Card({-0.62f, 5.4f, 0.f}, {0.8f, 2.2f});
+            });
+            break;
+        case Fixture::Shelter:
+            for (const float z : {-2.f, 2.f}) AddPost(m, {3.2f, 0.f, z}, {3.2f, 2.6f, z}, 0.08f, 0.08f);
+            m.Tint(Palette::Red).Box({2.5f, 2.65f, 0.f}, {1.9f, 0.16f, 4.4f});
+            m.Tint(Color::Hex(0x9CC4D8))
+                .Box({3.2f, 1.45f, 0.f}, {0.05f, 1.9f, 4.f})
+                .Tint(Palette::Wood)
+                .Box({2.95f, 0.5f, 0.f}, {0.45f, 0.08f, 3.f});
+            break;
         case Fixture::Floodlight:
             AddPost(m.Tint(Palette::Steel), {}, {0.f, 17.f, 0.f}, 0.4f, 0.2f);
             m.Tint(Ironwork).Box({0.f, 17.6f, 0.f}, {0.4f, 2.f, 4.f}).Tint(Glowing(Palette::CoolLight));
@@ -164,6 +178,24 @@ void AddFixture(Scenery& scenery, Fixture fixture, const Place& place, Color tin
     const bool isPost = fixture <= Fixture::Signal || fixture == Fixture::Floodlight;
     scenery.Put(isPost ? Tier::Furniture : Tier::Detail, SharedMesh(fixture, MakeFixture), place, 1.f, tint);
     if (isPost) scenery.AddSolid(place, {0.25f, 4.f, 0.25f});
+}
+
+void AddBunting(Scenery& scenery, Vec3 from, Vec3 to) {
+    constexpr Color Flags[] = {Palette::Red,   Palette::Yellow, Palette::Teal,
+                               Palette::White, Palette::Orange, Palette::Blue};
+    const float span = Distance(from, to);
+    const int count = RoundToInt(span / 0.95f);
+    const auto hanging = [&](int i) {
+        const float share = float(i) / float(count);
+        return Lerp(from, to, share) + Axis::Down * span * 0.22f * share * (1.f - share);
+    };
+    MeshBuilder& m = scenery.Near(Lerp(from, to, 0.5f), Tier::Detail);
+    for (int i = 0; i < count; ++i) {
+        const Vec3 tip = Lerp(hanging(i), hanging(i + 1), 0.5f) + Axis::Down * 0.8f;
+        m.Tint(Glowing(Flags[i % std::size(Flags)].Shaded(0.85f)))
+            .Triangle(hanging(i), hanging(i + 1), tip)
+            .Triangle(hanging(i + 1), hanging(i), tip);
+    }
 }
 
 void AddBillboard(Scenery& scenery, Surface picture, const Place& place, float width, float legs) {

@@ -83,6 +83,30 @@ void PaintLines(Scenery& scenery, const Street& street) {
     }
 }
 
+/// An arrow in every lane before the junctions, and the odd manhole and repair.
+void AddRoadDetail(Scenery& scenery, const Street& street) {
+    const Points arrow{{-0.14f, 0.f, 0.f}, {-0.14f, 0.f, 2.8f}, {-0.55f, 0.f, 2.8f}, {0.f, 0.f, 4.8f},
+                       {0.55f, 0.f, 2.8f}, {0.14f, 0.f, 2.8f},  {0.14f, 0.f, 0.f}};
+    RandomStream& random = scenery.random;
+    for (const float sense : {-1.f, 1.f}) {
+        for (int lane = 0; lane < street.profile.lanesEachWay; ++lane) {
+            const float offset = sense * street.profile.LaneOffset(lane);
+            const float along = sense > 0.f ? street.finish - 16.f : street.start + 16.f;
+            const Place place = Place::Facing(street.PointAt(along, offset), street.DirectionAt(along) * sense);
+            scenery.Cover(Tier::Marking, place.ToWorld(arrow), Surface::Asphalt, RoadPaint);
+
+            const float spot = random.Range(street.start + 20.f, street.finish - 30.f);
+            if (random.Chance(0.5f)) {
+                scenery.Cover(Tier::Marking, Oval(street.PointAt(spot, offset), Vec2{0.55f}, 10), Surface::Tiles,
+                              Palette::Gunmetal);
+            } else {
+                PaintPatch(scenery, street, spot, spot + random.Range(4.f, 9.f), offset - 1.4f,
+                           offset + random.Range(0.2f, 1.4f), AsphaltColor.Shaded(0.88f));
+            }
+        }
+    }
+}
+
 void PaintCrossing(Scenery& scenery, const Street& street, float from) {
     for (float x = 0.4f; x + 1.2f < street.profile.width * 0.5f; x += 1.6f)
         for (const float side : {-1.f, 1.f})
@@ -96,6 +120,7 @@ void LayStreet(Scenery& scenery, const Street& street) {
         LayAsphalt(scenery, {street.PointAt(stations[i - 1], -half), street.PointAt(stations[i], -half),
                              street.PointAt(stations[i], half), street.PointAt(stations[i - 1], half)});
     PaintLines(scenery, street);
+    AddRoadDetail(scenery, street);
     PaintCrossing(scenery, street, street.start);
     PaintCrossing(scenery, street, street.finish - CrossingDepth);
 }
@@ -111,6 +136,7 @@ Tree StreetTree(Scenery& scenery, District district, Vec3 point) {
 void LinePavement(Scenery& scenery, Way way, District district) {
     const Street& street = Network().streets()[way.street];
     const bool isAvenue = street.profile.lanesEachWay > 1;
+    const bool isQuaint = district == District::OldTown || district == District::Market;
     const float sense = way.reversed ? -1.f : 1.f;
     // It faces the way that the traffic goes.
     const auto beside = [&](float share) {
@@ -129,7 +155,9 @@ void LinePavement(Scenery& scenery, Way way, District district) {
         if (i == stretches && isAvenue) {
             AddFixture(scenery, Fixture::Signal, place);
         } else if (i % 2 == 0) {
-            AddFixture(scenery, district == District::OldTown && !isAvenue ? Fixture::Lantern : Fixture::Lamp, place);
+            AddFixture(scenery, isQuaint && !isAvenue ? Fixture::Lantern : Fixture::Lamp, place);
+            if (isAvenue || district == District::Towers)
+                AddFixture(scenery, Fixture::Banner, place, i % 4 ? Palette::Teal : Palette::Orange);
         } else if (district != District::Warehouses) {
             AddTree(scenery, StreetTree(scenery, district, place.position), place.position);
         }
@@ -137,14 +165,35 @@ void LinePavement(Scenery& scenery, Way way, District district) {
 
         const float middle = share + 0.5f / float(stretches);
         constexpr Fixture Clutter[] = {Fixture::Bench, Fixture::Bin, Fixture::Hydrant, Fixture::Planter};
-        if (scenery.random.Chance(0.35f)) AddFixture(scenery, scenery.random.Pick(Clutter), beside(middle));
+        if (isAvenue && i == 2 && scenery.random.Chance(0.5f)) {
+            AddFixture(scenery, Fixture::Shelter, beside(middle));
+        } else if (scenery.random.Chance(0.45f))
+            AddFixture(scenery, scenery.random.Pick(Clutter), beside(middle));
     }
+}
+
+/// Strings of flags from house to house, where both sides of a street belong to the old town.
+void HangFlags(Scenery& scenery, const Street& street) {
+    const auto isOldTown = [&](float side) {
+        const Vec3 point = street.PointAt(street.length() * 0.5f, side * street.profile.width);
+        return std::ranges::any_of(Network().blocks(), [&](const Block& block) {
+            return block.Contains(point) && DistrictOf(block) == District::OldTown;
+        });
+    };
+    if (street.profile.lanesEachWay > 1 || !isOldTown(-1.f) || !isOldTown(1.f)) return;
+    const float reach = street.profile.width * 0.5f + PavementWidth + 0.6f;
+    for (float along = street.start + 14.f; along < street.finish - 16.f; along += 26.f)
+        AddBunting(scenery, street.PointAt(along, -reach) + Axis::Up * 7.3f,
+                   street.PointAt(along + 6.f, reach) + Axis::Up * 7.3f);
 }
 
 }  // namespace
 
 void BuildRoads(Scenery& scenery) {
-    for (const Street& street : Network().streets()) LayStreet(scenery, street);
+    for (const Street& street : Network().streets()) {
+        LayStreet(scenery, street);
+        HangFlags(scenery, street);
+    }
     for (const Streets::Junction& junction : Network().junctions()) LayAsphalt(scenery, junction.outline);
     for (const Block& block : Network().blocks()) {
         LayPavement(scenery, block);

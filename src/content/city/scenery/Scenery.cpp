@@ -5,6 +5,7 @@ namespace {
 
 constexpr float BlockCell = 140.f;    ///< metres; the pitch of the streets, so that a block stays whole
 constexpr float LidHeight = 1.f;      ///< metres; too high to ride on and too low to ride under
+constexpr float LargestPost = 1.f;    ///< metres
 constexpr float LargestRadius = 6.f;  ///< metres
 
 std::pair<int, int> SquareOf(Vec3 point) {
@@ -34,9 +35,7 @@ bool IsWithin(const Solid& solid, Vec3 point, float margin) {
 }  // namespace
 
 Points Solid::Footprint() const {
-    Points corners = CornersOf({{}, {size.x, size.z}});
-    for (Vec3& corner : corners) corner = place.ToWorld(corner);
-    return corners;
+    return place.ToWorld(CornersOf({{}, {size.x, size.z}}));
 }
 
 MeshBuilder& Scenery::Near(Vec3 point, Tier tier) {
@@ -70,7 +69,8 @@ void Scenery::Band(Tier tier, const Points& line, float width, Surface surface, 
 
 void Scenery::AddSolid(const Place& place, Vec3 size) {
     solids.push_back({place, size});
-    KeepOff(solids.back());
+    // A hole for every post would make the bake ten times slower.
+    if (std::max(size.x, size.z) > LargestPost) KeepOff(solids.back());
     const float reach = Length(Flat(size)) * 0.5f + LargestRadius * 1.5f;
     const auto [west, south] = SquareOf(place.position - reach);
     const auto [east, north] = SquareOf(place.position + reach);

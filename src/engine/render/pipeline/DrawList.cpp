@@ -132,7 +132,8 @@ std::span<DrawCall> DrawList::Select(const std::function<bool(const DrawItem&)>&
         call.items = {call.items.data(), call.items.size() + 1};
         call.bounds.Add(item.bounds);
     }
-    for (DrawCall& call : calls) call.distance = Distance(currentView.position, call.bounds.center());
+    for (DrawCall& call : calls)
+        call.distance = currentView.DistanceTo(call.bounds) + Distance(currentView.position, call.bounds.center());
     return calls;
 }
 

@@ -30,7 +30,7 @@ struct DrawItem {
 struct DrawCall {
     std::span<const DrawItem> items;
     Bounds bounds;
-    float distance = 0.f;  ///< metres from the camera
+    float distance = 0.f;  ///< from the camera to the nearest point plus to the middle; only for sorting
 
     const DrawItem& first() const { return items.front(); }
     /// One mesh whose vertices are in world space already, which takes a cheaper shader.

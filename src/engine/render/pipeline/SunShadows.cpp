@@ -6,12 +6,13 @@ namespace Engine {
 namespace {
 
 struct Coverage {
-    float halfWidth;  ///< metres
-    float ahead;      ///< metres from the camera to the middle
+    float halfWidth;   ///< metres
+    float halfHeight;  ///< metres; a low sun stretches it over the ground
+    float ahead;       ///< metres from the camera to the middle
 };
 
-constexpr Coverage Coverages[SunShadows::Cascades] = {{17.f, 12.f}, {120.f, 90.f}};
-constexpr float ReachTowardSun = 320.f;  ///< metres; a tower this far away still casts into the map
+constexpr Coverage Coverages[SunShadows::Cascades] = {{17.f, 14.f, 12.f}, {120.f, 80.f, 90.f}};
+constexpr float ReachTowardSun = 240.f;  ///< metres; a tower this far away still casts into the map
 
 }  // namespace
 
@@ -19,14 +20,15 @@ void SunShadows::Aim(const View& view) {
     const Quat toSunSpace = Inverse(LookRotation(-view.atmosphere.toSun));
     const Mat4 clipToMap = Compose(Vec3{0.5f}, Quat{}, Vec3{0.5f});
     for (int i = 0; i < Cascades; ++i) {
-        const auto [half, ahead] = Coverages[i];
-        const float texel = 2.f * half / float(view.quality.shadowMapSize);
+        const auto [halfWidth, halfHeight, ahead] = Coverages[i];
+        const Vec3 half{halfWidth, halfHeight, halfWidth * 1.4f};
+        const Vec3 texel = 2.f * half / float(view.quality.shadowMapSize);
         // Moving by whole texels keeps the edges of shadows from crawling.
         const Vec3 middle = glm::round(toSunSpace * (view.position + view.forward() * ahead) / texel) * texel;
-        const Mat4 worldToClip = glm::ortho(middle.x - half, middle.x + half, middle.y - half, middle.y + half,
-                                            middle.z - ReachTowardSun, middle.z + half * 2.5f) *
+        const Mat4 worldToClip = glm::ortho(middle.x - half.x, middle.x + half.x, middle.y - half.y, middle.y + half.y,
+                                            middle.z - ReachTowardSun, middle.z + half.z) *
                                  glm::mat4_cast(toSunSpace);
-        cascades[i] = {clipToMap * worldToClip, Frustum(worldToClip), texel};
+        cascades[i] = {clipToMap * worldToClip, Frustum(worldToClip), texel.x};
     }
 }
 

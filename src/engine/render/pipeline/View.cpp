@@ -7,6 +7,10 @@
 namespace Engine {
 namespace {
 
+// Haze lies low, so the view from above it reaches further.
+constexpr float HazeLayer = 10.f;      ///< metres
+constexpr float SightPerHeight = 4.f;  ///< metres for each metre above it
+
 Vec3 FurthestCorner(const Bounds& box, Vec3 direction) {
     return glm::mix(box.min, box.max, glm::greaterThan(direction, Vec3{0.f}));
 }
@@ -51,6 +55,10 @@ void View::Aim(Vec3 from, Quat facing, const Mat4& projection) {
     rotation = facing;
     worldToClip = projection * glm::mat4_cast(Inverse(facing)) * glm::translate(Mat4{1.f}, -from);
     frustum = Frustum(worldToClip);
+}
+
+float View::hazeEnd() const {
+    return atmosphere.hazeEnd * quality.viewScale + Clamp(position.y - HazeLayer, 0.f, 200.f) * SightPerHeight;
 }
 
 bool View::IsLostInHaze(const Bounds& box) const {

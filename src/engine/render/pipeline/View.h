@@ -41,7 +41,7 @@ struct View {
     Vec3 forward() const { return rotation * Axis::Forward; }
 
     /// Metres in front of the camera at which the haze hides everything.
-    float hazeEnd() const { return atmosphere.hazeEnd * quality.viewScale; }
+    float hazeEnd() const;
     bool IsLostInHaze(const Bounds& box) const;
     float DistanceTo(const Bounds& box) const { return Distance(position, box.ClosestPoint(position)); }
 };
