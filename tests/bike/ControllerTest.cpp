@@ -1,11 +1,10 @@
 #include "bike/control/BikeControlConnecter.h"
 #include "bike/control/GameplayUtilities.h"
-#include "bike/crash/RagdollActivator.h"
 #include "bike/stats/PathStatsComponent.h"
 #include "data/DataManager.h"
 #include "engine/navigation/Navigation.h"
 #include "gameplay/racing/AIPath.h"
-#include "support/Yard.h"
+#include "support/DressedBike.h"
 
 using namespace Testing;
 using enum CharacterState;
@@ -15,14 +14,11 @@ using testing::Pair;
 namespace {
 
 struct Controller : testing::Test {
-    BikePhysics& physics = SpawnBike();
+    BikePhysics& physics = DressedBike().physics;
     BikeControlConnecter& bike = *physics.GetComponent<BikeControlConnecter>();
     VehicleStatsComponent& stats = *bike.vehicleStats;
 
-    Controller() {
-        bike.Init(true);
-        bike.setState(Running);
-    }
+    Controller() { bike.setState(Running); }
 
     Vec3 position() const { return bike.mRigidbody().position(); }
 
@@ -134,7 +130,6 @@ TEST_F(Controller, ResetsKeepThreeSecondsApartAndFallBackToTheSafePoint) {
 TEST_F(Controller, AThrownRiderIsBackOnTheBikeSoonAfterComingToRest) {
     int resets = 0;
     bike.OnAutoReset.Subscribe(bike, [&](auto) { ++resets; });
-    bike.ragdollActivator->setRagdollCamera = true;
     Launch(physics, 40.f);
     bike.DoCrash(1.f);
     RunFor(1.5f);

@@ -6,8 +6,8 @@
 #include "engine/host/Keyboard.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Ui.h"
+#include "support/DressedBike.h"
 #include "support/Screen.h"
-#include "support/Yard.h"
 
 using namespace Testing;
 using Phase = PointerEvent::Phase;
@@ -27,7 +27,7 @@ void Press(Key key) {
 }
 
 struct Controls : testing::Test {
-    BikePhysics& physics = SpawnBike();
+    BikePhysics& physics = DressedBike().physics;
     BikeControlConnecter& bike = *physics.GetComponent<BikeControlConnecter>();
     VehicleStatsComponent& stats = *bike.vehicleStats;
     PlayerInputController& controls = Spawn<PlayerInputController>();
@@ -35,7 +35,6 @@ struct Controls : testing::Test {
 
     Controls() {
         GameSettings::Load();
-        bike.Init(true);
         bike.setState(CharacterState::Running);
         PlayerInputController::SetListenner(bike);
         PlayerInputController::Enable(true);
