@@ -1,0 +1,47 @@
+#include "content/levels/racing/GuideLine.h"
+#include "content/models/kit/Painter.h"
+#include "content/screens/Theme.h"
+#include "engine/render/Material.h"
+#include "hud/guide/UIGuideLine.h"
+
+namespace Content {
+namespace {
+
+/// Metres. There is one chevron to a point, so that the pattern stands still as the shown stretch moves on.
+constexpr float Spacing = 4.f;
+constexpr float ShownLength = 160.f;  ///< metres; progress is measured only twice a second
+constexpr float Lift = 0.04f;         ///< metres above the street
+
+const std::shared_ptr<Material>& Chevrons() {
+    static const auto material = [] {
+        const auto paint = [](Painter& painter) {
+            painter.Fill(Colors::White.WithAlpha(0.f));
+            painter.Polygon({{8, 2}, {44, 2}, {84, 32}, {44, 62}, {8, 62}, {48, 32}}, Colors::White);
+        };
+        auto made = Material::Transparent(Theme::Accent, Painter::Lazy(128, 64, paint, true));
+        made->sortOrder = -4;
+        return made;
+    }();
+    return material;
+}
+
+}  // namespace
+
+void AddGuideLine(SceneObject& level, const AIPath& path) {
+    SceneObject& object = level.AddChild("Guide line");
+    auto& line = object.AddComponent<LineRenderer>();
+    const int steps = CeilToInt(path.pathLength / Spacing);
+    line.textureLength = path.pathLength / float(steps);
+    for (int i = 0; i <= steps; ++i)
+        line.points.push_back(path.GetPoint(float(i) * line.textureLength, 0.f).position + Axis::Up * Lift);
+    line.material = Chevrons();
+    line.width = 1.4f;
+    const Color strong = Colors::White.WithAlpha(0.85f);
+    line.gradient = {{{0.f, strong}, {0.6f, strong}, {1.f, strong.WithAlpha(0.f)}}};
+
+    auto& guide = object.AddComponent<UIGuideLine>();
+    guide.lineRenderer = line;
+    guide.showingPointCount = RoundToInt(ShownLength / Spacing);
+}
+
+}  // namespace Content
