@@ -1,6 +1,7 @@
 #include "content/levels/racing/RaceLevels.h"
 
 #include "content/levels/LevelKit.h"
+#include "content/levels/racing/GuideLine.h"
 #include "content/levels/racing/RaceSigns.h"
 #include "content/levels/racing/Rivals.h"
 #include "engine/navigation/Navigation.h"
@@ -130,6 +131,7 @@ void BuildRace(SceneObject& root, const Race& race) {
     AddCheckPoints(*level.path, course);
     WidenOverPavements(AddFinish(root, finish.position, finish.rotation(), GateWidth(course, lastWay)));
     AddRaceSigns(root, course);
+    AddGuideLine(root, *level.path);
     AddPickUps(root, *level.path);
     AddRivalSurface(root, course);
 
