@@ -17,7 +17,7 @@ void AddWordmark(Parent parent) {
 
 void AddStatusLine(AdsToast& toast) {
     // High enough to clear the banner, which draws above everything.
-    Image& panel = AddPanel(toast.content, "Status", At(Align::Bottom, {0.f, 124.f}, {1400.f, 116.f}));
+    Image& panel = AddPanel(toast.content, "Status", At(Align::Bottom, {0.f, 124.f}, {1400.f, 116.f}), Theme::Sheet);
     toast.message =
         AddLabel(panel, "Message", Band(Align::Top, 60.f, -14.f, 40.f), "", Theme::Resized(Theme::Label, 34.f));
     toast.loadingSlider = AddProgressBar(panel, "Progress", Band(Align::Bottom, 14.f, 22.f, 40.f));
