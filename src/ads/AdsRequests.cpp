@@ -19,8 +19,8 @@ bool IsIntervalOver(float interval, std::string_view traceName) {
     const int64_t elapsed = (WallClock::ticks() - AdsManager::LastTimeShowAd()) / WallClock::TicksPerSecond;
     const bool underWay = IsFullScreen(AdsManager::LastAdType) && (IsShowUnderWay(last) || last == AdEvent::Close);
     const bool isTime = !underWay && interval <= float(elapsed);
-    Log::Warning("[AdsManager] ----------------> {}{} {}/{} {} {}", traceName, ToText(isTime),
-                 FormatNumber(elapsed, "#0.0"), ToText(interval), AdsManager::LastAdType, last);
+    Log::Info("[AdsManager] ----------------> {}{} {}/{} {} {}", traceName, ToText(isTime),
+              FormatNumber(elapsed, "#0.0"), ToText(interval), AdsManager::LastAdType, last);
     return isTime;
 }
 
@@ -30,7 +30,7 @@ bool MayInterruptPlay(bool forceToShow) {
     const int completed = AdsManager::UserData().totalComplete;
     const int needed = AdsManager::GameConfig().adShowFromLevel();
     if (completed >= needed) return AdsManager::IsTimeToShowAds();
-    Log::Warning("[AdsManager] ShowInterstitial totalComplete: {} < adShowFromLevel: {}", completed, needed);
+    Log::Info("[AdsManager] ShowInterstitial totalComplete: {} < adShowFromLevel: {}", completed, needed);
     return false;
 }
 
@@ -145,7 +145,7 @@ void AdsManager::ShowInterstitial(AdCallback onSuccess, std::string placementNam
     try {
         CheckInstance();
         Init(true);
-        Log::Warning(
+        Log::Info(
             "[AdsManager] ShowInterstitial IRON {} MAX {} ADMOB {} ADMOB InterReward {} LastAdEvent {} Placement {} "
             "Item {}",
             ToText(instance->iron->InterIsReady()), ToText(instance->max->InterIsReady()), ToText(InterIsReady()),
@@ -167,10 +167,10 @@ void AdsManager::ShowVideoReward(AdCallback onSuccess, std::string placementName
     try {
         Init(true);
         if (IsAnotherRequestInTheWay()) {
-            Log::Warning("[AdsManager] ShowVideoReward - is ShowRequest --> RETURN");
+            Log::Info("[AdsManager] ShowVideoReward - is ShowRequest --> RETURN");
             return Answer(onSuccess, AdEvent::ShowNotTime, AdType::Reward);
         }
-        Log::Warning(
+        Log::Info(
             "[AdsManager] ShowVideoReward IRON {} MAX {} ADMOB Reward {} ADMOB InterReward {} LastAdEvent {} Placement "
             "{} Item {}",
             ToText(instance->iron->RewardIsReady()), ToText(instance->max->RewardIsReady()), ToText(RewardIsReady()),

@@ -47,7 +47,7 @@ Routine InAppUpdate::CheckForUpdate(std::function<void(bool)> isAvaiable) {
         co_await EndOfFrame();
         co_await GetUpdateInfo(found);
     } else {
-        Log::Warning(TAG + "NOT SUPPORT PLATFORM");
+        Log::Info(TAG + "NOT SUPPORT PLATFORM");
     }
     isAvaiable(found);
 }

@@ -88,8 +88,8 @@ void FirebaseManager::LogStatus() {
 
 bool FirebaseManager::CanReport(std::string_view detail) {
     if (instance && AnalyticStatus == FirebaseStatus::Initialized) return true;
-    Log::Warning(instance ? fmt::format("{}AnalyticStatus: {}{}", TAG, AnalyticStatus, detail)
-                          : fmt::format("{}NULL", TAG));
+    Log::Info(instance ? fmt::format("{}AnalyticStatus: {}{}", TAG, AnalyticStatus, detail)
+                       : fmt::format("{}NULL", TAG));
     return false;
 }
 

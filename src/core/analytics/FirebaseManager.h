@@ -98,7 +98,7 @@ public:
 private:
     void Awake() override;
 
-    /// Warns, with `detail` at the end, when reports cannot go out.
+    /// Logs, with `detail` at the end, when reports cannot go out.
     static bool CanReport(std::string_view detail = "");
     static void StartAnalytics();
     static Routine InstallDefaults(RemoteDefaults defaults, float timeOut);

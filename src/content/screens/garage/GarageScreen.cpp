@@ -1,3 +1,4 @@
+#include "ads/AdsManagerMrecHelper.h"
 #include "content/screens/garage/Garage.h"
 #include "content/screens/garage/Parts.h"
 #include "core/flow/GameManager.h"
@@ -118,6 +119,7 @@ void BuildGarageScreen(Parent screens) {
     screen.navigation = NavigationType::Screen;
     auto& garage = screen.object().AddComponent<PopupGarage>();
     garage.anim = screen;
+    screen.object().AddComponent<AdsManagerMrecHelper>();
     garage.listController = screen.object().AddComponent<UIListViewController>();
     garage.listController->itemTemplateDatas = ListCardTemplates();
 

@@ -1,4 +1,5 @@
 #include "content/screens/hud/Hud.h"
+#include "ads/AdsManagerMrecHelper.h"
 #include "bike/camera/UIDragInput.h"
 #include "content/city/City.h"
 #include "content/screens/RideSettings.h"
@@ -32,6 +33,7 @@ void AddCameraDragArea(Parent canvas) {
 void BuildHud(Scene& scene) {
     SceneObject& root = scene.Add("HUD");
     root.AddComponent<GameStats>();
+    root.AddComponent<AdsManagerMrecHelper>();
     root.AddComponent<RealtimePathFinding>().navMesh = CityGuideSurface(scene);
 
     Canvas& ride = AddScreenCanvas(root, "Ride", Theme::Order::Hud);
