@@ -9,9 +9,9 @@ namespace Engine {
 struct Atmosphere {
     Vec3 toSun{-0.66f, 0.5f, -0.56f};
     Color sunColor = Color::Hex(0xFFDBA0);
-    float sunIntensity = 0.92f;
-    Color skyLight = Color::Hex(0xA6B3D0);     ///< falls on what faces up
-    Color groundLight = Color::Hex(0xB09A8C);  ///< falls on what faces down
+    float sunIntensity = 0.8f;
+    Color skyLight = Color::Hex(0xB9C0D4);     ///< falls on what faces up
+    Color groundLight = Color::Hex(0xC6AC96);  ///< falls on what faces down
 
     Color zenithColor = Color::Hex(0x3C7FDB);
     Color horizonColor = Color::Hex(0xDCE3EC);  ///< also the haze; the backdrop where there is no sky

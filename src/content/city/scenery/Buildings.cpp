@@ -5,10 +5,11 @@
 namespace Content::City {
 namespace {
 
-constexpr float FloorHeight = 3.3f;                 ///< metres
-constexpr Vec2 UpperTile{13.f, FloorHeight * 2.f};  ///< metres
-constexpr float CorniceHeight = 0.6f;               ///< metres
-constexpr Vec3 TallestPoint{60.f, 0.f, 230.f};      ///< towers rise toward it
+constexpr float FloorHeight = 3.3f;                   ///< metres
+constexpr Vec2 UpperTile{13.f, FloorHeight * 2.f};    ///< metres
+constexpr float CorniceHeight = 0.6f;                 ///< metres
+constexpr Vec3 TallestPoint{60.f, 0.f, 230.f};        ///< towers rise toward it
+constexpr Color LitShop{0.95f, 0.93f, 0.88f, 0.45f};  ///< partly shines by itself, to brighten a street in shade
 constexpr Color Roofing = Color::Hex(0x8C8C92);
 
 constexpr Color Pastels[] = {Color::Hex(0xFFD98F), Color::Hex(0xFFB08C), Color::Hex(0xFFF3DC), Color::Hex(0xA8DCD0),
@@ -115,7 +116,7 @@ private:
     void Shop(Vec2 from, Vec2 to) {
         // Stepping through the kinds keeps neighbours apart.
         scenery.lastShop = (scenery.lastShop + random.Range(1, 4)) % ShopKinds;
-        AddWall(mass.Tint(Colors::White), from, to, 0.f, Frontage.y, Tiled(Nth(Surface::FirstShop, scenery.lastShop)));
+        AddWall(mass.Tint(LitShop), from, to, 0.f, Frontage.y, Tiled(Nth(Surface::FirstShop, scenery.lastShop)));
         if (random.Chance(0.7f)) Awning(Lerp(to, from, 0.04f), Lerp(to, from, 0.96f));
     }
 
