@@ -24,6 +24,7 @@ public:
     /// Call it once a frame.
     float horizontalInput() { return current ? current->GetHorizontaInput() : 0.f; }
 
+    void ChooseLayout(MobileController kind);
     void ClearAllListener();
     /// Lights the head-light button up while the light is on.
     void HeadLightStageChanged(bool on);
@@ -33,7 +34,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void ChooseLayout(MobileController kind);
     float Read(Ref<UIControllerButton> UIMobileController::* button) const;
 
     Color headLightNormalColor, headLightPressedColor;

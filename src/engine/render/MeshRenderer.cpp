@@ -5,6 +5,16 @@
 #include "engine/render/pipeline/DrawList.h"
 
 namespace Engine {
+namespace {
+
+Ref<RenderGroup> OutermostGroup(Ref<Transform> node) {
+    Ref<RenderGroup> outermost;
+    for (; node; node = node->parent())
+        if (const Ref<RenderGroup> group = node->object().GetComponent<RenderGroup>()) outermost = group;
+    return outermost;
+}
+
+}  // namespace
 
 MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> shownMesh, std::shared_ptr<Material> shownMaterial)
     : mesh(std::move(shownMesh)) {
@@ -17,7 +27,7 @@ Bounds MeshRenderer::bounds() const {
 
 void MeshRenderer::Submit(DrawList& list) {
     if (!mesh || !material) return;
-    if (!std::exchange(groupIsKnown, true)) group = GetComponentInParent<RenderGroup>();
+    if (!std::exchange(groupIsKnown, true)) group = OutermostGroup(transform());
     const Bounds box = bounds();
     const View& view = list.view();
     if (group && Distance(view.position, group->transform().position()) > group->drawDistance * view.quality.viewScale)

@@ -35,7 +35,7 @@ private:
 };
 
 /// Put on the root of a model of many moving parts: the meshes below it that share a material become one draw call.
-/// The parts may still move, hide and be replaced.
+/// The parts may still move, hide and be replaced. A group within a group, as a rider on a bike, joins the outer one.
 class RenderGroup : public Component {
 public:
     float drawDistance = 260.f;  ///< metres at the highest quality, for the whole model

@@ -16,6 +16,7 @@ public:
     void RegisterMission(std::shared_ptr<MissionBase> mission, bool removeOnFinish);
     /// Drops the closed missions and, in `Play`, runs the others.
     void UpdateMission();
+    void Clear() { missions.clear(); }
     void ResetMiniMission();
     void SkipMission(MissionType type);
 

@@ -30,11 +30,12 @@ public:
     void RayCasting(const Transform& rayPoint, Vec3 groundNormal, float speed);
     void AvoidObstacle(float speed, RiderInputs& inputs) const;
 
-private:
     float Reach(float speed) const { return rayLength + speed * rayLengthBySpeed; }
+    float AngleOf(int ray) const { return rayAngle * float(ray) - angleOffset(); }
+
+private:
     /// Half the fan's width.
     float angleOffset() const { return rayAngle * float(rayCount - 1) * 0.5f; }
-    float AngleOf(int ray) const { return rayAngle * float(ray) - angleOffset(); }
 };
 
 }  // namespace Game

@@ -77,14 +77,15 @@ void Player::SpawnBike(VehicleBase& bike, Vec3 position, Quat rotation) {
     controller.ApplyStats(bike, true, DataManager::GameConfig->healthPlayer(), DataManager::UserData->nitro);
     controller.SetTeleportPoint(position, rotation);
     controller.CacheSafePoint();
-    RegisterPlayer();
+    RegisterPlayer(currentController);
     controller.OnAutoReset.Subscribe(this, [](Ref<ICharacterController> reset) {
         if (GameStateManager::CurrentState() == GameState::Play && reset->vehicleStats->hp() <= 0.f)
             RequestCrashUp(reset);
     });
 }
 
-void Player::RegisterPlayer() {
+void Player::RegisterPlayer(Ref<ICharacterController> bike) {
+    currentController = bike;
     ICharacterController& controller = *currentController;
     PlayerInputController::SetListenner(controller);
     if (const auto crash = controller.mGameObject().GetComponent<RagdollActivator>()) crash->setRagdollCamera = true;

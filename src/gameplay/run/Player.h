@@ -39,6 +39,8 @@ public:
 
     /// Spawns the bike there, or moves it there, and readies it half a second later.
     Routine InitVehicle(Vec3 position, Quat rotation);
+    /// Makes that bike the player's: its controls, its camera and its missions.
+    void RegisterPlayer(Ref<ICharacterController> bike);
     void SetState(CharacterState state);
     void SetVehiclePosition(Vec3 position, Quat rotation);
     void DoTeleport();
@@ -60,7 +62,6 @@ private:
     bool AwaitsFirstRunBike() const;
     std::shared_ptr<VehicleBase> ChooseBike();
     void SpawnBike(VehicleBase& bike, Vec3 position, Quat rotation);
-    void RegisterPlayer();
     void RegisterStunts();
 
     void OnMissionRequest(MissionType type);

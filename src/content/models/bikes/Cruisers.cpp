@@ -101,7 +101,7 @@ void BaronFairing(BikeDraft& bike) {
               2.4f, 14);
     Use(bike.steering.fine, black)
         .Hull({{0.34f, 0.9f, 1.11f, 0.32f, 0.25f, -0.05f}, {0.36f, 0.9f, 1.11f, 0.33f, 0.25f, -0.05f}}, 2.4f, 10);
-    m.Use(Finish::Glass, Window.WithAlpha(0.5f))
+    bike.steering.fine.Use(Finish::Glass, Window.WithAlpha(0.5f))
         .Patch({0.f, 1.05f, 0.25f}, {0.3f, 0.36f, 0.24f}, {-60.f, 60.f}, {5.f, 42.f}, {6, 2});
     RoundLamp(bike, bike.steering, bike.layout.headLamp, 0.09f, chrome);
     for (const float x : {-0.2f, 0.2f}) RoundLamp(bike, bike.steering, {x, 0.8f, 0.6f}, 0.055f, chrome);

@@ -53,7 +53,9 @@ void Chassis(BikeDraft& bike, Surface frame, Surface forkTubes) {
     fine.Use(Finish::Matte, Red).Rod({-0.1f, 1.16f, 0.29f}, {0.1f, 1.16f, 0.29f}, 0.025f, 6);
     Use(fine, alloy).Rod({-0.23f, 1.16f, 0.29f}, {0.23f, 1.16f, 0.29f}, 0.007f, 4);
     fine.Mirrored([&] {
-        Use(fine, painted).Patch({0.36f, 1.17f, 0.29f}, {0.11f, 0.065f, 0.09f}, {-60.f, 80.f}, {-45.f, 45.f}, {4, 2});
+        Use(fine, painted)
+            .Sweep({{0.25f, 1.17f, 0.35f}, {0.33f, 1.175f, 0.365f}, {0.42f, 1.17f, 0.34f}, {0.455f, 1.165f, 0.27f}},
+                   {{-0.008f, -0.04f}, {0.01f, 0.f}, {-0.008f, 0.045f}});
     });
 }
 
@@ -150,8 +152,8 @@ void DrawMudlark(BikeDraft& bike) {
 }
 
 void DrawDune(BikeDraft& bike) {
-    Chassis(bike, {Finish::Glossy, Orange}, black);
-    Rear(bike, Rubber, painted);
+    Chassis(bike, {Finish::Glossy, Navy}, gold);
+    Rear(bike, Navy, whitePlastic);
     HighExhaust(bike, graphite);
     bike.layout.headLampSteers = false;
     bike.layout.headLamp = {0.f, 0.97f, 0.69f};
@@ -170,11 +172,21 @@ void DrawDune(BikeDraft& bike) {
                        0.05f, 0.045f);
     });
     FillerCap(tank, {0.f, 1.025f, 0.2f});
+    tank.main.Use(Finish::Glossy, Navy)
+        .Slab({{0.2f, 0.72f, 0.42f},
+               {0.19f, 0.53f, 0.31f},
+               {0.18f, 0.56f, 0.13f},
+               {0.15f, 0.74f, 0.f},
+               {0.19f, 0.76f, 0.2f}},
+              0.03f, 0.025f);
+    Use(tank.fine, whitePlastic)
+        .Slab({{0.16f, 1.04f, 0.6f}, {0.15f, 0.92f, 0.63f}, {0.205f, 0.9f, 0.42f}, {0.195f, 1.f, 0.38f}}, 0.012f,
+              0.008f);
 
     Sketch& tower = bike.loose["Tower"];
     Use(tower.main, black)
         .Slab({{0.09f, 1.2f, 0.5f}, {0.1f, 1.12f, 0.62f}, {0.08f, 0.87f, 0.68f}, {0.1f, 0.9f, 0.48f}}, 0.02f, 0.012f);
-    tower.main.Use(Finish::Glass, Window.WithAlpha(0.55f))
+    tower.fine.Use(Finish::Glass, Window.WithAlpha(0.55f))
         .Patch({0.f, 1.08f, 0.44f}, {0.15f, 0.4f, 0.21f}, {-65.f, 65.f}, {0.f, 48.f}, {4, 3});
     Screen(tower, {0.f, 1.2f, 0.47f}, {0.17f, 0.11f});
     RoundLamp(bike, tower, {0.f, 1.04f, 0.67f}, 0.052f, black);

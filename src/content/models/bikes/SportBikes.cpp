@@ -101,23 +101,23 @@ void Nose(BikeDraft& bike, float tip) {
     };
     LampPair(bike, nose, {within(0.55f, 0.2f), within(0.92f, 0.12f), within(0.9f, 0.9f), within(0.15f, 0.92f)});
 
-    m.Use(Finish::Glass, Window.WithAlpha(0.72f));
-    m.Loft({{{-0.1f, 0.89f, 0.72f},
-             {-0.05f, 0.9f, 0.75f},
-             {0.f, 0.905f, 0.76f},
-             {0.05f, 0.9f, 0.75f},
-             {0.1f, 0.89f, 0.72f}},
-            {{-0.13f, 0.94f, 0.58f},
-             {-0.08f, 0.99f, 0.62f},
-             {0.f, 1.01f, 0.63f},
-             {0.08f, 0.99f, 0.62f},
-             {0.13f, 0.94f, 0.58f}},
-            {{-0.135f, 0.96f, 0.5f},
-             {-0.09f, 1.05f, 0.49f},
-             {0.f, 1.08f, 0.49f},
-             {0.09f, 1.05f, 0.49f},
-             {0.135f, 0.96f, 0.5f}}},
-           Ends::Sheet);
+    nose.fine.Use(Finish::Glass, Window.WithAlpha(0.72f));
+    nose.fine.Loft({{{-0.1f, 0.89f, 0.72f},
+                     {-0.05f, 0.9f, 0.75f},
+                     {0.f, 0.905f, 0.76f},
+                     {0.05f, 0.9f, 0.75f},
+                     {0.1f, 0.89f, 0.72f}},
+                    {{-0.13f, 0.94f, 0.58f},
+                     {-0.08f, 0.99f, 0.62f},
+                     {0.f, 1.01f, 0.63f},
+                     {0.08f, 0.99f, 0.62f},
+                     {0.13f, 0.94f, 0.58f}},
+                    {{-0.135f, 0.96f, 0.5f},
+                     {-0.09f, 1.05f, 0.49f},
+                     {0.f, 1.08f, 0.49f},
+                     {0.09f, 1.05f, 0.49f},
+                     {0.135f, 0.96f, 0.5f}}},
+                   Ends::Sheet);
     Screen(nose, {0.f, 0.95f, 0.52f}, {0.16f, 0.085f});
     Mirrors(nose, {0.15f, 0.9f, 0.6f}, {0.29f, 1.f, 0.56f}, {0.065f, 0.034f}, black);
 }
@@ -202,7 +202,8 @@ void DrawComet(BikeDraft& bike) {
         Use(wings, black);
         for (const float y : {0.68f, 0.74f})
             wings.Prism({{0.2f, 0.68f}, {0.34f, 0.56f}, {0.34f, 0.46f}, {0.2f, 0.48f}}, y, y + 0.012f);
-        wings.Tint(Red).Box({0.34f, 0.715f, 0.5f}, {0.01f, 0.1f, 0.14f});
+        const auto tip = wings.At({0.34f, 0.f, 0.f});
+        wings.Slab({{0.005f, 0.775f, 0.42f}, {0.005f, 0.75f, 0.56f}, {0.005f, 0.675f, 0.6f}, {0.005f, 0.675f, 0.47f}});
     });
 
     MeshBuilder& tail = bike.loose["Tail"].main;

@@ -47,9 +47,9 @@ CarShape ShapeOf(CarKind kind) {
             return {.halfWidth = 0.96f,
                     .front = 2.25f,
                     .rear = -2.1f,
-                    .nose = 0.68f,
-                    .belt = 0.9f,
-                    .roof = 1.3f,
+                    .nose = 0.78f,
+                    .belt = 0.92f,
+                    .roof = 1.32f,
                     .cabinFoot = {0.75f, -1.75f},
                     .cabinTop = {0.f, -0.8f},
                     .windows = 1};
@@ -202,8 +202,9 @@ private:
         trim.Tint(White).Card({0.f, lampHeight - 0.04f, s.rear - 0.012f}, {0.44f, 0.12f});
         for (const float side : {-1.f, 1.f}) {
             const Vec3 lamp(side * (s.halfWidth - 0.27f), lampHeight, s.rear);
-            trim.Tint(Color::Hex(0xB5141C)).Box(lamp, {0.4f, 0.15f, 0.03f});
-            brakeLights.Use(Finish::Glow, Color::Hex(0xFF4636)).Card(lamp - Vec3(0.f, 0.f, 0.025f), {0.42f, 0.17f});
+            trim.Tint(Ink).Card(lamp - Vec3(0.f, 0.f, 0.01f), {0.45f, 0.2f});
+            trim.Tint(Color::Hex(0xD01E24)).Card(lamp - Vec3(0.f, 0.f, 0.018f), {0.4f, 0.15f});
+            brakeLights.Use(Finish::Glow, Color::Hex(0xFF4636)).Card(lamp - Vec3(0.f, 0.f, 0.03f), {0.42f, 0.17f});
         }
     }
 

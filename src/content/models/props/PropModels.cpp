@@ -58,7 +58,8 @@ void Cash(MeshBuilder& m) {
 }
 
 void Coin(MeshBuilder& m) {
-    BothFaces(m.Use(Finish::Glossy, Yellow), [&] {
+    BothFaces(m, [&] {
+        m.Use(Finish::Glow, Color::Hex(0xFFD23C)).Extrude(Circle(0.41f, 16), 0.11f);
         const auto sign = m.At({0.f, 0.f, -0.05f}, {}, {0.6f, 0.6f, 0.35f});
         DollarSign(m.Tint(Color::Hex(0xC77D0A)));
     });

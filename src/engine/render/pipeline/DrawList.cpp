@@ -123,6 +123,21 @@ void DrawList::ShareBoundsWithinGroups() {
 std::span<DrawCall> DrawList::Select(const std::function<bool(const DrawItem&)>& accept) {
     selected.clear();
     std::ranges::copy_if(items, std::back_inserter(selected), accept);
+    return JoinSelected();
+}
+
+std::span<DrawCall> DrawList::SelectShapes(const std::function<bool(const DrawItem&)>& accept) {
+    selected.clear();
+    std::ranges::copy_if(items, std::back_inserter(selected), accept);
+    for (DrawItem& item : selected) {
+        item.material = selected.front().material;
+        item.overrides = nullptr;
+    }
+    std::ranges::sort(selected, DrawsBefore);
+    return JoinSelected();
+}
+
+std::span<DrawCall> DrawList::JoinSelected() {
     calls.clear();
     for (const DrawItem& item : selected) {
         const bool joinsLast =

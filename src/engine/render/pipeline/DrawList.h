@@ -62,6 +62,8 @@ public:
 
     /// The calls for all items that `accept` passes; a group's parts pass or fail together. Valid until the next call.
     std::span<DrawCall> Select(const std::function<bool(const DrawItem&)>& accept);
+    /// The same for a pass that needs only shapes, where items share calls whatever their materials.
+    std::span<DrawCall> SelectShapes(const std::function<bool(const DrawItem&)>& accept);
 
 private:
     struct Stream {
@@ -70,6 +72,7 @@ private:
     };
 
     void ShareBoundsWithinGroups();
+    std::span<DrawCall> JoinSelected();
 
     View currentView;
     std::vector<DrawItem> items;

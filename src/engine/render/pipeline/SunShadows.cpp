@@ -48,7 +48,7 @@ void SunShadows::Draw(DrawList& list, DrawStatistics& statistics) {
         const auto casts = [&](const DrawItem& item) {
             return item.shadows >= least && cascades[i].frustum.Touches(item.bounds);
         };
-        for (const DrawCall& call : list.Select(casts)) {
+        for (const DrawCall& call : list.SelectShapes(casts)) {
             const Shader& shader = Shader::Use(Shader::Source::Shadow, call.isStill() ? 0u : Shader::Moving);
             shader.Set(Shader::Uniform::Cascade, i);
             call.Draw(shader, statistics);
