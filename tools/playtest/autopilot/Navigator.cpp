@@ -8,6 +8,7 @@
 #include "gameplay/points/MissionPoints.h"
 #include "gameplay/racing/AIPath.h"
 #include "gameplay/run/GameplayController.h"
+#include "playtest/autopilot/StreetWay.h"
 
 namespace Playtest {
 namespace {
@@ -19,6 +20,8 @@ constexpr float TourLength = 3000.f;   ///< metres that are planned at once
 constexpr float TourReserve = 60.f;    ///< metres before its end at which the next is planned
 constexpr float StrayDistance = 25.f;  ///< metres from the line, or in one frame, at which a bike has lost it
 constexpr float FollowReach = 20.f;    ///< metres
+constexpr float ErrandSpeed = 24.f;    ///< m/s
+constexpr float JoinDistance = 12.f;   ///< metres in which a bike gets onto its lane, or off it
 
 void AddSpline(RideLine& line, const Spline& spline, float from = 0.f, float speedLimit = Infinity) {
     for (float at = from * spline.length(); at < spline.length(); at += PointSpacing)
@@ -46,9 +49,9 @@ const RideLine* Navigator::Plan(const ICharacterController& bike) {
 
 Navigator::Goal Navigator::FindGoal(const ICharacterController& bike) {
     if (const Ref<AIPath> path = bike.pathStats->followPath) return {Goal::Kind::Race, path->object()};
-    if (const Ref<SceneObject> route = Scenes::FindObject("Route")) return {Goal::Kind::Route, route};
     if (!GameplayController::instance || !GameplayController::instance->currentMissionObject) return {};
     const MissionDataComponent& level = *GameplayController::instance->currentMissionObject;
+    if (const Ref<Transform> route = level.transform().FindDeep("Route")) return {Goal::Kind::Route, route->object()};
     if (const auto stop = level.GetComponentInChildren<CollectActionZone>())
         return {Goal::Kind::StopPoint, stop->object(), stop->transform().position()};
     if (const auto point = level.GetComponentInChildren<MissionCollectPoint>())
@@ -86,13 +89,18 @@ void Navigator::DrawRoute() {
     }
 }
 
-/// Takes the streets as far as they help, and rides straight in from there.
+/// Keeps to the inner lane, and leaves it only for the last few metres.
 void Navigator::DrawWayToPoint(const Transform& bike) {
-    const std::vector<Vec3> corners =
-        Navigation::FindPath(bike.position(), goal.position, RescueAgentType, StrayDistance);
-    for (const Vec3& corner : corners) line.Add(corner);
-    line.Add(goal.position, goal.kind == Goal::Kind::StopPoint ? 0.f : Infinity);
+    Vec3 last = bike.position();
+    line.Add(last, ErrandSpeed);
+    for (const Vec3& point : StreetWay(bike.position(), bike.forward(), goal.position))
+        if (Distance(point, bike.position()) > JoinDistance && Distance(point, goal.position) > JoinDistance)
+            line.Add(last = point, ErrandSpeed);
     line.leeway = 3.f;
+    if (goal.kind == Goal::Kind::PassPoint) return line.Add(goal.position);
+    // A limit holds along a stretch, so the stop needs one of its own.
+    line.Add(MoveTowards(goal.position, last, 2.f), 0.f);
+    line.Add(goal.position, 0.f);
 }
 
 void Navigator::DrawTour(const Transform& bike) {
