@@ -20,7 +20,7 @@ void ClearTheAir(SceneObject& root) {
 void BuildFirstFlight(SceneObject& root) {
     ClearTheAir(root);
     Course(root, {-120.f, 305.f, -520.f}, 0.f, 15.f, {Palette::Asphalt, Palette::Orange, Palette::CyanLight})
-        .Start(GameMode::Megaramp)
+        .Start(GameMode::Megaramp).Limit(180)
         .Slope(-30.f, 60.f).Straight(110.f).Slope(0.f, 110.f).Straight(20.f)
         .Leap({.kick = 12.f, .gap = 30.f, .rise = -2.f})
         .Straight(130.f).Taper(15.f, 20.f).Slope(0.f, 200.f).Cash()
@@ -35,7 +35,7 @@ void BuildFirstFlight(SceneObject& root) {
 void BuildSkyline(SceneObject& root) {
     ClearTheAir(root);
     Course(root, {-600.f, 320.f, 380.f}, 90.f, 13.f, {Palette::Slate, Palette::Teal, Palette::AmberLight})
-        .Start(GameMode::Megaramp)
+        .Start(GameMode::Megaramp).Limit(180)
         .Slope(-38.f, 55.f).Straight(100.f).Slope(0.f, 100.f).Straight(15.f)
         .Leap({.kick = 13.f, .gap = 38.f, .rise = -2.f})
         .Straight(150.f).Slope(0.f, 200.f).Taper(12.f, 20.f)
@@ -53,7 +53,7 @@ void BuildSkyline(SceneObject& root) {
 void BuildStratosphere(SceneObject& root) {
     ClearTheAir(root);
     Course(root, {420.f, 430.f, -560.f}, -20.f, 12.f, {Palette::Charcoal, Palette::Violet, Palette::Pink})
-        .Start(GameMode::Megaramp)
+        .Start(GameMode::Megaramp).Limit(180)
         .Slope(-42.f, 110.f).Straight(90.f).Slope(0.f, 100.f).Straight(15.f)
         .Leap({.kick = 14.f, .gap = 44.f, .rise = -2.f, .landing = -5.f})
         .Rails(false).Straight(150.f).Taper(11.f, 20.f)

@@ -12,6 +12,7 @@ constexpr float SectionLength = 4.f;    ///< metres at most
 constexpr float SharpestKink = 2.5f;    ///< degrees between two sections
 constexpr float RouteSpacing = 7.f;     ///< metres at least
 constexpr float SignSpacing = 45.f;     ///< metres round a bend
+constexpr float FinishHeight = 120.f;  ///< metres
 constexpr float FallZoneSize = 120.f;   ///< metres
 constexpr float FallZoneGap = 6.f;      ///< metres below the lowest track near it
 constexpr size_t FallZoneSpacing = 12;  ///< sections
@@ -142,7 +143,10 @@ Course& Course::Checkpoint() {
 
 Course& Course::Finish(float runOut) {
     AddOutriggers();
-    AddFinish(root, pen.position, pen.rotation, pen.width);
+    // A fast bike comes off the last kicker far above the gate, and may have drifted wide of it.
+    BoxCollider& line = *AddFinish(root, pen.position, pen.rotation, pen.width).GetComponent<BoxCollider>();
+    line.size = {pen.width * 2.f, FinishHeight, line.size.z};
+    line.center.y = FinishHeight / 2.f;
     Rails(true).Straight(runOut);
     AddWall();
     return *this;
