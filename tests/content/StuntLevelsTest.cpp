@@ -57,7 +57,7 @@ TEST_P(StuntLevel, IsLostByIdlingAndWonOnTheStarterBike) {
     Begin(level);
     ASSERT_EQ(PlayersBike().vehicleStats->id, "sparrow");
     RideUntil([] { return false; });
-    ASSERT_TRUE(Reaches(GameState::Complete));
+    ASSERT_TRUE(Reaches(GameState::Complete)) << result->ToString();
     EXPECT_EQ(result->rank, 0);
     EXPECT_GT(result->reward, 0);
     GameStateManager::OnGameStateChanged.Unsubscribe(Owner::Process());

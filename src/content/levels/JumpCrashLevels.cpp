@@ -156,7 +156,7 @@ void BuildDemolition(SceneObject& root) {
     const Vec3 start = City::Airstrip.centre + Vec3{0.f, 20.f, -260.f};
     Course runUp(root, start, 0.f, 7.f, {Palette::Charcoal, Palette::Yellow, Palette::WarmLight});
     runUp.Start(GameMode::JumpCrash).Slope(-6.f, 60.f).Turn(22.f, 80.f).Turn(-44.f, 90.f).Turn(22.f, 110.f);
-    runUp.Straight(25.f).Slope(0.f, 100.f).Nitro().Straight(40.f).Kicker(Kick, 80.f).Build(Supports::Trestles);
+    runUp.Straight(25.f).Slope(0.f, 100.f).Nitro().Straight(95.f).Kicker(Kick, 80.f).Build(Supports::Trestles);
 
     Range range(root, runUp.here(), 1.1f);
     for (const float time : {0.6f, 1.15f, 1.7f, 2.25f, 2.8f}) {
