@@ -93,9 +93,9 @@ void CameraController::Update() {
         UpdateFieldOfView();
     } else if (_mode == FPS) {
         UpdateFirstPerson();
-    } else if (_mode == Cinematic) {
-        UpdateCinematicFollow();
     }
+    // In every mode, since a blend out of the cinematic camera still shows it.
+    UpdateCinematicFollow();
     UpdateOrbit();
 }
 

@@ -79,7 +79,7 @@ TEST(RideCamera, ChasesSteadilyAtAnyFrameRateAndWidensWithSpeed) {
             RunFrames(1, fps);
             EXPECT_LT(Distance(before, CameraPlace(bike)), 0.01f) << fps;
         }
-        EXPECT_NEAR(CameraPlace(bike).z, -3.5f, 0.6f) << fps;
+        EXPECT_NEAR(CameraPlace(bike).z, -4.7f, 0.6f) << fps;
         EXPECT_GT(Camera::main()->fieldOfView, fovAtRest + 8.f);
         DestroyNow(bike.physics.object());
         RunFrames();

@@ -19,9 +19,9 @@ struct Chase {
 };
 
 constexpr float FollowHeight = 0.7f;  ///< metres; low, so that the same ring looks down on a thrown rider
-constexpr Chase CloseChase{Mode::TPS1, {1.35f, 3.1f}, {0.f, 1.15f, 1.f}, OrbitHeading::TargetForward, 0.2f};
-constexpr Chase WideChase{Mode::TPS2, {2.f, 4.8f}, {0.f, 1.35f, 1.5f}, OrbitHeading::Velocity, 0.28f};
-constexpr FreeLookCamera::Ring CrashRing{1.9f, 5.4f};
+constexpr Chase CloseChase{Mode::TPS1, {1.35f, 4.3f}, {0.f, 1.4f, 1.f}, OrbitHeading::TargetForward, 0.2f};
+constexpr Chase WideChase{Mode::TPS2, {2.3f, 6.f}, {0.f, 1.7f, 1.5f}, OrbitHeading::Velocity, 0.28f};
+constexpr FreeLookCamera::Ring CrashRing{1.9f, 5.8f};
 constexpr Vec3 CinematicPoint{2.3f, 0.85f, 2.7f};
 
 template <class T>
@@ -99,7 +99,7 @@ CameraController& AddCameras(BikePhysics& bike, const BikeLayout& layout) {
     controller.bikeController = bike;
     controller.orbitTarget = rotator.AddChild("OrbitTarget", {0.f, FollowHeight, 0.f}).transform();
     controller.minFOV = 56.f;
-    controller.maxFOV = 70.f;
+    controller.maxFOV = 67.f;
     controller.FOV_smoother = 4.f;
 
     AddChase(controller, rotator, CloseChase);
