@@ -13,11 +13,12 @@ namespace Content {
 namespace {
 
 Light& AddUnderglow(SceneObject& rotator) {
-    SceneObject& lamp = rotator.AddChild("Underglow", {0.f, 0.4f, 0.f});
+    SceneObject& lamp = rotator.AddChild("Underglow", {0.f, 0.55f, 0.f}, Euler(90.f, 0.f, 0.f));
     lamp.SetActive(false);
     Light& light = lamp.AddComponent<Light>();
     light.intensity = 5.f;
     light.range = 2.6f;
+    light.spotAngle = 160.f;
     return light;
 }
 
