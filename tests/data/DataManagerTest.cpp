@@ -1,7 +1,10 @@
+#include "data/currency/ButtonWatchAdToGetCurrency.h"
 #include "data/currency/CurrencyManager.h"
 #include "engine/host/App.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "support/SavedGame.h"
+#include "support/Ads.h"
+#include "support/MainScene.h"
 
 namespace Testing {
 namespace {
@@ -70,6 +73,30 @@ TEST(CurrencyManager, PaysAtOnceAndTheLabelFollowsTheCoins) {
     CurrencyManager::AddSoft(INT_MAX);
     CurrencyManager::AddSoft(INT_MAX);
     EXPECT_EQ(CurrencyManager::TotalSoft(), INT_MAX);
+}
+
+TEST(ButtonWatchAdToGetCurrency, PaysEvenWhenGoneAndHidesAtItsLimit) {
+    StartAds();
+    LoadMainScene();
+    const auto spawn = [] {
+        return Ref(Spawn<ButtonWatchAdToGetCurrency>([](ButtonWatchAdToGetCurrency& offer) {
+            offer.object().AddComponent<Button>();
+            offer.maxInSession = 1;
+        }));
+    };
+    const auto gone = spawn();
+    gone->GetByAd();
+    Destroy(gone->object());
+    WatchAdToTheEnd();
+    RunFor(5.f);
+    EXPECT_EQ(CurrencyManager::TotalSoft(), 1000) << "a single chance pays double";
+
+    const auto offer = spawn();
+    offer->GetByAd();
+    WatchAdToTheEnd();
+    RunFor(3.f);
+    EXPECT_EQ(CurrencyManager::TotalSoft(), 1000 + offer->reward);
+    EXPECT_FALSE(offer->object().activeSelf());
 }
 
 }  // namespace

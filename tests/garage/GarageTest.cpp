@@ -22,6 +22,13 @@ void DoubleTap(std::string_view labelOrName, int framesBetween = 2) {
     }
 }
 
+void Drag(Vec2 from, Vec2 by) {
+    Point(PointerEvent::Phase::Down, from);
+    for (float tenth = 1.f; tenth <= 10.f; ++tenth) Point(PointerEvent::Phase::Move, from + by * tenth / 10.f);
+    Point(PointerEvent::Phase::Up, from + by);
+    RunFor(1.f);
+}
+
 std::shared_ptr<GameData> SavedGame() {
     return FileData::Load<GameData>(App::identifier);
 }
@@ -106,6 +113,16 @@ TEST(Garage, TheSharedListReusesItsCardsInOrder) {
 
     Press("Customize");
     EXPECT_THAT(ScreenText(), testing::ContainsRegex("EMBER.*CRIMSON.*LIME.*OCEAN.*SUNBURST"));
+}
+
+TEST(Garage, TheListIsDraggedToItsLastCardWithoutSelectingAny) {
+    EnterGarage(0);
+    EXPECT_FALSE(CanTap("Comet"));
+    const Vec2 start = TapPoint("Alleycat");
+    for (int pull = 0; pull < 3; ++pull) Drag(start, {-600.f, 0.f});
+    EXPECT_EQ(Stand().currentVehicleBase->id, "sparrow");
+    Press("Comet");
+    EXPECT_EQ(Stand().currentVehicleBase->id, "comet");
 }
 
 TEST(Garage, AListThatSelectsNothingSellsNothing) {
@@ -226,13 +243,7 @@ TEST(Garage, AWreckMustBeRepairedFirstAndTheRepairIsChargedOnce) {
 TEST(Garage, TheCameraCirclesOnADragAndClosesInOnALook) {
     EnterGarage(0);
     const auto eye = [] { return Camera::main()->transform().position(); };
-    const auto drag = [] {
-        const Vec2 middle = App::screenSize * 0.55f;
-        Point(PointerEvent::Phase::Down, middle);
-        for (float x = 20.f; x <= 200.f; x += 20.f) Point(PointerEvent::Phase::Move, middle + Vec2{x, 0.f});
-        Point(PointerEvent::Phase::Up, middle);
-        RunFor(0.5f);
-    };
+    const auto drag = [] { Drag(App::screenSize * 0.55f, {200.f, 0.f}); };
     const Vec3 start = eye();
     drag();
     const Vec3 turned = eye();

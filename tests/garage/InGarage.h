@@ -1,13 +1,12 @@
 #pragma once
 
-#include "ads/AdsManager.h"
 #include "bike/control/BikeControlConnecter.h"
 
 #include "data/currency/CurrencyManager.h"
 #include "garage/GarageStateManager.h"
 #include "garage/offers/PopupSelectFTUE.h"
 #include "garage/stand/GarageManager.h"
-#include "services/UMP.h"
+#include "support/Ads.h"
 #include "support/MainScene.h"
 #include "support/Screen.h"
 #include "support/Services.h"
@@ -18,10 +17,9 @@ namespace Testing {
 inline void EnterGarage(int cash, bool hasChosenStarter = true) {
     ScriptStandIns(R"({"ads": {"outcomes": {"rewarded.show": "watch", "interstitial.show": "watch"}}})");
     PopupSelectFTUE::SetIsShowed(hasChosenStarter);
+    StartAds();
     LoadMainScene();
-    UMP::HasError = true;  // Lets ads through without the consent dialogs.
-    AdsManager::CheckInstance();
-    AdsManager::Init(true);
+
     CurrencyManager::AddSoft(cash);
     GameStateManager::Main();
     RunFor(4.f);

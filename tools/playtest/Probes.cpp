@@ -12,6 +12,7 @@
 #include "engine/ui/Inspect.h"
 #include "gameplay/run/GameplayController.h"
 #include "playtest/Tester.h"
+#include "playtest/WornLooks.h"
 
 namespace Playtest {
 namespace {
@@ -39,6 +40,7 @@ const Probe probes[] = {
     {"hp", []() -> Reading { return double(Stats().hp()); }},
     {"crashed", []() -> Reading { return ToText(Stats().isCrash); }},
     {"nitro", []() -> Reading { return double(Stats().boostAmount()); }},
+    {"looks", []() -> Reading { return WornLooks(PlayersBike().mGameObject()); }},
     {"soft", []() -> Reading { return double(CurrencyManager::TotalSoft()); }},
     {"hard", []() -> Reading { return double(CurrencyManager::TotalHard()); }},
     {"timescale", []() -> Reading { return double(Time::scale()); }},

@@ -106,6 +106,8 @@ void BuildFreeRide(SceneObject& root) {
     AddGaragePoint(roaming);
     for (const Place& place : City::SafePoints())
         AddSafePoint(roaming, place.position, place.rotation(), 2.f * City::SideStreet.width);
+    const Vec3 runwayStart = City::Airstrip.centre + Axis::Back * (City::Airstrip.size.y / 2.f - 30.f);
+    AddSafePoint(roaming, runwayStart, {}, City::Airstrip.size.x / 2.f).object().name = "RunwayStart";
 
     SceneObject& pickUps = root.AddChild("Pick-ups");
     AddStreetPickUps(pickUps);

@@ -26,8 +26,10 @@ void Pay(Payout& payout, int total, Ref<Transform> from = {}) {
     if (const int missing = payout.RaiseTo(total); missing > 0) CurrencyManager::AddSoft(missing, from);
 }
 
-void UnlockNextLevel() {
+void UnlockNextLevel(int place) {
     const std::shared_ptr<Stage> stage = DataManager::StageDatas->current();
+    // It is the place that keeps the next level open after a restart, and in the level select.
+    stage->currentLevel()->RecordWin(place);
     stage->setCurrentLevel(stage->UnLockNextLevel());
 }
 
@@ -106,7 +108,7 @@ Routine UIResult::Reveal() {
     Decorate(isWon());
     ShowAmounts(true);
     // Before there is any way out: a prompt video would cut the reveal short.
-    if (isWon()) UnlockNextLevel();
+    if (isWon()) UnlockNextLevel(playerRank + 1);
     co_await Seconds(ReadingTime);
 
     co_await OfferWaysOut();

@@ -52,6 +52,10 @@ CardStrip AddCardStrip(Parent parent, float left, Vec2 cardSize) {
     ScrollView& view =
         AddScrollCells(window, "List", At(Align::Left, {cardSize.x * 0.3f, 0.f}, cardSize), cardSize, 4.f);
     view.GetComponent<Mask>()->setEnabled(false);
+    // So that a drag may also begin between the cards.
+    Image& grip = AddImage(view, "Grip", Stretched(-4000.f), Colors::Clear);
+    grip.takesPointers = true;
+    grip.transform().setSiblingIndex(0);
     return {view, view.content->transform(), view.content->GetComponent<GridLayout>()};
 }
 
