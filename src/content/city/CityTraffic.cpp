@@ -53,7 +53,7 @@ void BuildTrafficCar(SceneObject& root, CarKind kind) {
     auto& driver = root.AddComponent<Traffic::TrafficCar>();
     driver.halfLength = car.hull.size().z / 2.f;
     driver.acceleration = car.mass > 3000.f ? 1.8f : 3.f;
-    driver.brakeLights = car.brakeLights.AddTo(root.AddChild("Brake lights")).GetComponent<MeshRenderer>();
+    driver.brakeLights = AddBrakeLights(root, kind);
 }
 
 void AddTrafficSystem(SceneObject& root) {

@@ -40,6 +40,7 @@ void BuildDummy(SceneObject& root, const BikeModel& model) {
     body.continuous = body.interpolate = true;
 
     const BikeLayout& layout = model.layout;
+    root.AddComponent<RenderGroup>();
     model.frame.AddTo(root);
     auto& frame = root.AddComponent<BoxCollider>();
     frame.center = {0.f, 0.55f, -0.05f};

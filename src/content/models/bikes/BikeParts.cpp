@@ -112,22 +112,44 @@ void Mirrors(Sketch& on, Vec3 foot, Vec3 glass, Vec2 halfSize, Surface surface) 
     m.Mirrored([&] {
         Use(m, surface).Rod(foot, glass + Vec3(-halfSize.x * 0.5f, 0.f, 0.012f), 0.007f, 4);
         const auto placed = m.At(glass, {90.f, -8.f, 0.f}, {halfSize.x, 1.f, halfSize.y});
-        m.Cone({}, {0.f, 0.03f, 0.f}, 1.f, 0.55f, 8);
-        m.Use(Finish::Metal, CoolLight).Prism(Circle(0.85f, 8), -0.002f, 0.f);
+        m.Cone({}, {0.f, 0.03f, 0.f}, 1.f, 0.55f, 12);
+        // The glass shows a painted sky over a road.
+        const auto half = [&](float from, Color color) {
+            Points edge;
+            for (const Vec2& p : Arc({}, 0.82f, from, from + 180.f, 6)) edge.emplace_back(p.x, -0.002f, p.y);
+            m.Use(Finish::Glossy, color).Polygon(edge, Axis::Down);
+        };
+        half(0.f, Slate);
+        half(180.f, Color::Hex(0xA9D2F5));
     });
 }
 
 void Dial(Sketch& on, Vec3 centre, float radius) {
-    const auto placed = on.fine.At(centre, {-40.f, 0.f, 0.f});
-    Use(on.fine, chrome).Cone({0.f, -0.05f, 0.f}, {}, radius * 0.75f, radius, 10);
-    on.fine.Use(Finish::Matte, Cream).Prism(Circle(radius * 0.82f, 10), 0.f, 0.002f);
-    on.fine.Tint(Red).Beam({0.f, 0.003f, 0.f}, {-radius * 0.5f, 0.003f, radius * 0.5f}, {0.005f, 0.002f});
+    MeshBuilder& m = on.fine;
+    const auto placed = m.At(centre, {-40.f, 0.f, 0.f}, Vec3(radius));
+    Use(m, chrome).Cone({0.f, -1.f, 0.f}, {}, 0.75f, 1.f, 12);
+    m.Use(Finish::Matte, Ink).Prism(Circle(0.86f, 12), 0.f, 0.03f);
+    for (float angle = -120.f; angle <= 120.f; angle += 30.f) {
+        const auto mark = m.At({0.f, 0.05f, 0.f}, {0.f, angle, 0.f});
+        m.Tint(angle > 80.f ? Red : White).Floor({0.f, 0.f, 0.66f}, {0.08f, 0.22f});
+    }
+    const auto needle = m.At({0.f, 0.07f, 0.f}, {0.f, -25.f, 0.f});
+    m.Tint(Orange).Triangle({-0.08f, 0.f, -0.2f}, {0.f, 0.f, 0.75f}, {0.08f, 0.f, -0.2f});
 }
 
 void Screen(Sketch& on, Vec3 centre, Vec2 size) {
-    const auto placed = on.fine.At(centre, {45.f, 0.f, 0.f});
-    Use(on.fine, black).Box({}, {size.x, size.y, 0.025f}, 0.008f);
-    on.fine.Use(Finish::Glossy, CyanLight).Card({0.f, 0.f, -0.0135f}, size - 0.025f);
+    constexpr int bars = 9;
+    MeshBuilder& m = on.fine;
+    const auto placed = m.At(centre, {45.f, 0.f, 0.f});
+    Use(m, black).Box({}, {size.x, size.y, 0.025f}, 0.008f);
+    const auto face = m.At({0.f, 0.f, -0.0135f}, {}, {size - 0.022f, 1.f});
+    m.Tint(Navy).Card({}, Vec2(1.f));
+    for (int i = 0; i < bars; ++i) {
+        const float share = float(i) / (bars - 1), height = Lerp(0.15f, 0.75f, share * share);
+        m.Tint(i < 7 ? CyanLight : RedLight)
+            .Card({Lerp(-0.4f, 0.4f, share), height / 2.f - 0.38f, -0.001f}, {0.07f, height});
+    }
+    m.Tint(White).Card({-0.24f, 0.22f, -0.001f}, {0.38f, 0.22f});
 }
 
 void RoundLamp(BikeDraft& bike, Sketch& on, Vec3 centre, float radius, Surface bowl) {
@@ -236,7 +258,7 @@ void Swingarm(BikeDraft& bike, Vec3 pivot, float depth, Surface surface) {
                    at(1.1f, -0.022f), at(0.45f, -depth * 0.25f)});
     });
     Use(fine, chrome).Rod(Across(axle, -x - 0.03f), Across(axle, x + 0.03f), 0.017f, 6);
-    Use(fine, {Finish::Metal, Bronze});
+    Use(fine, {Finish::Metal, Steel});
     for (const float side : {-1.f, 1.f})
         fine.Beam(Vec3(-0.1f, axle.y + side * 0.108f, axle.z), Vec3(-0.1f, pivot.y + side * 0.05f, pivot.z + 0.08f),
                   {0.014f, 0.014f});

@@ -42,7 +42,7 @@ void Chassis(BikeDraft& bike, Surface frame, Surface forkTubes) {
                 {{-0.014f, -0.032f}, {0.014f, -0.032f}, {0.014f, 0.032f}, {-0.014f, 0.032f}});
         m.Rod({0.12f, 0.5f, -0.21f}, {0.09f, 0.84f, -0.62f}, 0.014f, 5);
     });
-    SingleEngine(bike, {0.f, 0.46f, 0.08f}, {Finish::Metal, Bronze});
+    SingleEngine(bike, {0.f, 0.46f, 0.08f}, alloy);
     Swingarm(bike, {0.f, 0.46f, -0.2f}, 0.09f, alloy);
     Shock(bike.frame, {0.f, 0.45f, -0.32f}, {0.f, 0.8f, -0.22f}, 0.04f, {Finish::Glossy, Red});
     Pegs(bike);
@@ -144,6 +144,9 @@ void DrawMudlark(BikeDraft& bike) {
                {0.09f, 0.87f, 0.46f},
                {0.11f, 1.02f, 0.38f}},
               0.015f, 0.012f);
+    front.Tint(Ink).Polygon(
+        {{-0.09f, 1.01f, 0.477f}, {0.09f, 1.01f, 0.477f}, {0.06f, 0.885f, 0.531f}, {-0.06f, 0.885f, 0.531f}},
+        Axis::Forward);
     bike.layout.headLamp = {0.f, 0.95f, 0.51f};
     LampPair(bike, bike.steering,
              {{0.f, 0.99f, 0.488f}, {0.075f, 1.f, 0.484f}, {0.05f, 0.91f, 0.523f}, {0.f, 0.9f, 0.527f}});
@@ -173,15 +176,12 @@ void DrawDune(BikeDraft& bike) {
     });
     FillerCap(tank, {0.f, 1.025f, 0.2f});
     tank.main.Use(Finish::Glossy, Navy)
-        .Slab({{0.2f, 0.72f, 0.42f},
+        .Slab({{0.19f, 0.72f, 0.43f},
                {0.19f, 0.53f, 0.31f},
-               {0.18f, 0.56f, 0.13f},
-               {0.15f, 0.74f, 0.f},
+               {0.19f, 0.56f, 0.13f},
+               {0.19f, 0.73f, 0.02f},
                {0.19f, 0.76f, 0.2f}},
-              0.03f, 0.025f);
-    Use(tank.fine, whitePlastic)
-        .Slab({{0.16f, 1.04f, 0.6f}, {0.15f, 0.92f, 0.63f}, {0.205f, 0.9f, 0.42f}, {0.195f, 1.f, 0.38f}}, 0.012f,
-              0.008f);
+              0.035f, 0.04f);
 
     Sketch& tower = bike.loose["Tower"];
     Use(tower.main, black)

@@ -199,7 +199,7 @@ void DrawAlleycat(BikeDraft& bike) {
 
     AlleycatFrame(bike);
     AlleycatBodywork(bike);
-    BlockEngine(bike, {0.f, 0.37f, 0.05f}, 0.125f, {Finish::Metal, Bronze});
+    BlockEngine(bike, {0.f, 0.37f, 0.05f}, 0.125f, alloy);
     Sketch& exhaust = bike.loose["Exhaust"];
     Pipe(exhaust.fine,
          {{0.08f, 0.56f, 0.2f},

@@ -38,7 +38,7 @@ void Chassis(BikeDraft& bike, Spokes spokes, int spokeCount, Surface frame) {
                         {0.14f, 0.76f, 0.02f}},
                        0.02f, 0.018f);
     Use(m, black).Slab({{0.1f, 0.76f, -0.14f}, {0.1f, 0.58f, -0.26f}, {0.07f, 0.8f, -0.66f}});
-    BlockEngine(bike, {0.f, 0.37f, 0.05f}, 0.12f, {Finish::Metal, Bronze});
+    BlockEngine(bike, {0.f, 0.37f, 0.05f}, 0.12f, alloy);
     Swingarm(bike, {0.f, 0.41f, -0.25f}, 0.15f, frame);
     Shock(bike.frame, {0.f, 0.4f, -0.35f}, {0.f, 0.68f, -0.3f}, 0.04f, {Finish::Glossy, Yellow});
     Fender(Use(m, black), bike.layout.rearAxle(), {.from = 0.f, .to = 65.f, .halfWidth = 0.115f});

@@ -32,9 +32,10 @@ void DrawTyre(MeshBuilder& m, const WheelStyle& style) {
 
 /// What is left of the wheel at a distance. Up close it hides inside the tyre and the rim.
 void DrawRoughWheel(MeshBuilder& m, const WheelStyle& style) {
-    const float half = style.width * 0.34f, inner = style.rimRadius + 0.004f, outer = CarcassRadius(style) - 0.016f;
+    const float half = style.width * 0.34f, inner = style.rimRadius + 0.004f;
+    const float crown = CarcassRadius(style) - 0.004f, shoulder = Lerp(inner, crown, 0.75f);
     m.Use(Finish::Matte, Rubber);
-    m.Revolve({{inner, -half}, {outer, -half}, {outer, half}, {inner, half}, {inner, -half}}, roughSegments);
+    m.Revolve({{inner, 0.f}, {shoulder, -half}, {crown, 0.f}, {shoulder, half}, {inner, 0.f}}, roughSegments);
     m.Tint(Gunmetal).Rod({0.f, -0.03f, 0.f}, {0.f, 0.03f, 0.f}, style.discRadius * 0.45f, 6);
 }
 

@@ -9,8 +9,10 @@ namespace {
 
 using namespace Palette;
 
-constexpr float drawDistance = 240.f;  ///< metres
-constexpr float bevel = 0.07f;         ///< metres round the flanks
+constexpr float drawDistance = 210.f;       ///< metres
+constexpr float bevel = 0.07f;              ///< metres round the flanks
+constexpr float tailLampOffset = 0.68f;     ///< half widths of the car
+constexpr Vec2 tailLampSize{0.42f, 0.15f};  ///< half widths by metres
 constexpr Color glass = Color::Hex(0x2C4560);
 
 /// A car from the side. Lengths are z, heights y.
@@ -120,12 +122,15 @@ CarShape ShapeOf(CarKind kind) {
     return {};
 }
 
+float TailLampHeight(const CarShape& shape) {
+    return std::min(shape.belt - 0.22f, 0.95f);
+}
+
 /// Draws one kind of car.
 class Coachbuilder {
 public:
     MeshBuilder paint;
     MeshBuilder trim;
-    MeshBuilder brakeLights;
 
     explicit Coachbuilder(CarKind drawn) : kind(drawn), s(ShapeOf(drawn)), sill(s.wheelRadius * 0.72f) {
         paint.Use(Finish::Glossy);
@@ -197,14 +202,14 @@ private:
     }
 
     void Back() {
-        const float lampHeight = std::min(s.belt - 0.22f, 0.95f);
+        const float lampHeight = TailLampHeight(s);
         trim.Tint(Charcoal).Box({0.f, sill + 0.13f, s.rear + 0.04f}, {s.halfWidth * 2.f - 0.08f, 0.18f, 0.2f});
         trim.Tint(White).Card({0.f, lampHeight - 0.04f, s.rear - 0.012f}, {0.44f, 0.12f});
         for (const float side : {-1.f, 1.f}) {
-            const Vec3 lamp(side * (s.halfWidth - 0.27f), lampHeight, s.rear);
-            trim.Tint(Ink).Card(lamp - Vec3(0.f, 0.f, 0.01f), {0.45f, 0.2f});
-            trim.Tint(Color::Hex(0xD01E24)).Card(lamp - Vec3(0.f, 0.f, 0.018f), {0.4f, 0.15f});
-            brakeLights.Use(Finish::Glow, Color::Hex(0xFF4636)).Card(lamp - Vec3(0.f, 0.f, 0.03f), {0.42f, 0.17f});
+            const Vec3 lamp(side * s.halfWidth * tailLampOffset, lampHeight, s.rear);
+            const Vec2 size = tailLampSize * Vec2(s.halfWidth, 1.f);
+            trim.Tint(Ink).Card(lamp - Vec3(0.f, 0.f, 0.01f), size + 0.05f);
+            trim.Tint(Color::Hex(0xD01E24)).Card(lamp - Vec3(0.f, 0.f, 0.018f), size);
         }
     }
 
@@ -273,7 +278,8 @@ void DrawCarWheel(MeshBuilder& m, float radius, std::initializer_list<float> sid
     m.Use(Finish::Glossy, Ink).Rod({-half, 0.f, 0.f}, {half, 0.f, 0.f}, radius * 1.03f, 12);
     for (const float side : sides) {
         const auto cap = m.At({side * half, 0.f, 0.f}, {0.f, 0.f, -side * 90.f});
-        m.Tint(Alloy).Flat().Revolve({{radius * 0.64f, 0.f}, {0.f, 0.04f}}, 10).Smooth();
+        m.Tint(Alloy).Flat().Revolve({{radius * 0.64f, 0.f}, {0.f, 0.03f}}, 10).Smooth();
+        m.Tint(Gunmetal).Prism(Circle(radius * 0.2f, 5), 0.02f, 0.04f);
     }
 }
 
@@ -296,7 +302,6 @@ CarModel BuildCar(CarKind kind) {
         car.paintwork = Model(drawn.paint).DrawWithin(drawDistance);
     }
     car.trim = Model(drawn.trim).DrawWithin(drawDistance);
-    car.brakeLights = Model(drawn.brakeLights).DrawWithin(drawDistance / 2.f);
 
     MeshBuilder wheel;
     DrawCarWheel(wheel, shape.wheelRadius, {-1.f, 1.f});
@@ -340,6 +345,19 @@ void AddCarPaint(SceneObject& object, const CarModel& car, Color color) {
     for (const Ref<MeshRenderer>& renderer :
          car.paintwork.AddTo(object.AddChild("Paintwork")).GetComponents<MeshRenderer>())
         renderer->overrides.SetColor(Property::Color, color);
+}
+
+MeshRenderer& AddBrakeLights(SceneObject& object, CarKind kind) {
+    static const Model lamps = [] {
+        MeshBuilder m;
+        for (const float x : {-tailLampOffset, tailLampOffset})
+            m.Use(Finish::Glow, Color::Hex(0xFF4636)).Card({x, 0.f, -0.03f}, tailLampSize + 0.02f);
+        return Model(m).DrawWithin(drawDistance / 2.f);
+    }();
+    const CarShape shape = ShapeOf(kind);
+    SceneObject& child = object.AddChild("Brake lights", {0.f, TailLampHeight(shape), shape.rear});
+    child.transform().setLocalScale({shape.halfWidth, 1.f, 1.f});
+    return *lamps.AddTo(child).GetComponent<MeshRenderer>();
 }
 
 void AddStillCar(SceneObject& object, CarKind kind, Color color) {

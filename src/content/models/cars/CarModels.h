@@ -15,7 +15,6 @@ struct CarModel {
     Model trim;       ///< all else but the wheels
     Model wheel;      ///< about its axle, which is x; the same from both sides
     Model whole;      ///< trim and wheels in one, for a car whose wheels never move by themselves
-    Model brakeLights;
 
     std::array<Vec3, 4> wheelCentres;  ///< front left, front right, rear left, rear right
     float wheelRadius = 0.f;           ///< metres
@@ -30,6 +29,8 @@ const CarModel& GetCarModel(CarKind kind);
 Color CarColor(int number);
 /// Adds the tinted paintwork. Cars of one kind share their draw calls whatever their colour.
 void AddCarPaint(SceneObject& object, const CarModel& car, Color color);
+/// Adds the lit lenses, on a child. All cars share their draw call.
+MeshRenderer& AddBrakeLights(SceneObject& object, CarKind kind);
 /// Adds paintwork, trim and wheels.
 void AddStillCar(SceneObject& object, CarKind kind, Color color);
 

@@ -11,8 +11,9 @@ namespace {
 
 using namespace Palette;
 
-constexpr float clearance = 5.5f;     ///< metres below a gate's banner
-constexpr float bannerHeight = 1.9f;  ///< metres
+constexpr float clearance = 5.5f;          ///< metres below a gate's banner
+constexpr float bannerHeight = 1.9f;       ///< metres
+constexpr float gateDrawDistance = 450.f;  ///< metres
 constexpr float square = bannerHeight / 3.f;
 
 struct GateStyle {
@@ -38,6 +39,8 @@ const std::shared_ptr<Material>& Lettering(Gate gate) {
                                        p.Text(style.word, p.size() / 2.f + Vec2(3.f, -4.f), 78.f,
                                               style.color.Shaded(0.4f), 470.f);
                                        p.Text(style.word, p.size() / 2.f, 78.f, Colors::White, 470.f);
+                                       // The chequers beside the word share its draw call by reading this white corner.
+                                       p.Box({}, Vec2(1.f), Colors::White);
                                    }));
     }
     return material;
@@ -50,7 +53,7 @@ void Chequers(MeshBuilder& m, float width, int rows, float side, Color dark) {
     for (int column = 0; column < columns; ++column) {
         for (int row = 0; row < rows; ++row) {
             const Vec2 centre = (Vec2(column, row) - Vec2(columns - 1, rows - 1) / 2.f) * cell;
-            m.Tint((column + row) % 2 == 0 ? White : dark).Card({centre, 0.f}, cell);
+            m.Tint((column + row) % 2 == 0 ? White : dark).Card({centre, 0.f}, cell, {{}, {}});
         }
     }
 }
@@ -81,19 +84,16 @@ Model BuildGate(Gate gate, float width) {
     MeshBuilder m, sign;
     m.Mirrored([&] { GateLeg(m, width / 2.f + 0.5f, color); });
     m.Use(Finish::Matte, Charcoal).Box(middle, {span + 0.3f, bannerHeight + 0.3f, 1.f}, 0.08f);
-    m.Use(Finish::Glow).Around(Axis::Up, 2, [&] {
-        const auto face = m.At(middle - Vec3(0.f, 0.f, 0.52f));
-        Chequers(m, span, 3, square, gate == Gate::Checkpoint ? color : Ink);
+    sign.Around(Axis::Up, 2, [&] {
+        const auto face = sign.At(middle - Vec3(0.f, 0.f, 0.53f));
+        sign.Box({0.f, 0.f, -0.05f}, {signWidth, signWidth / 4.f, 0.14f});
+        Chequers(sign, span, 3, square, gate == Gate::Checkpoint ? color : Ink);
     });
-    sign.Around(Axis::Up, 2, [&] { sign.Box(middle - Vec3(0.f, 0.f, 0.56f), {signWidth, signWidth / 4.f, 0.12f}); });
-    Model model = Model(m).Add({sign, Lettering(gate)});
     if (gate != Gate::Checkpoint) {
-        MeshBuilder road;
-        const auto flat = road.At({0.f, 0.03f, 0.f}, {90.f, 0.f, 0.f});
-        Chequers(road, width, 3, 0.9f, Ink);
-        model.Add({road, SharedMaterial(Finish::Matte)});
+        const auto road = m.At({0.f, 0.03f, 0.f}, {90.f, 0.f, 0.f});
+        Chequers(m, width, 3, 0.9f, Ink);
     }
-    return model;
+    return Model(m).Add({sign, Lettering(gate)}).DrawWithin(gateDrawDistance);
 }
 
 /// Coloured air: blended rather than added, so that it shows against a bright sky too.
@@ -118,7 +118,7 @@ MeshBuilder Curtain(Color color, float radius, float bottom, float top, int segm
 MeshBuilder Zone(Color color, float radius) {
     constexpr int segments = 32;
     constexpr float lift = 0.13f;  // clears a pavement
-    MeshBuilder m = Curtain(color.WithAlpha(0.55f), radius, 0.f, 2.f, segments);
+    MeshBuilder m = Curtain(color.WithAlpha(0.5f), radius, 0.f, 1.3f, segments);
     m.Use(Finish::Beam, color).Revolve({{radius, lift}, {radius - 0.4f, lift}}, segments);
     m.Tint(color.WithAlpha(0.2f)).Revolve({{radius - 0.4f, lift}, {0.f, lift}}, segments);
     m.Tint(Colors::White.WithAlpha(0.85f)).Around(Axis::Up, 8, [&] {
@@ -143,9 +143,15 @@ Model ZoneModel(Color color, float radius) {
 
 Model BeaconModel(Color color, float radius) {
     // The shaft starts above the badge that floats over the zone.
-    constexpr float foot = 8.f, top = 170.f, girth = 1.5f;
-    MeshBuilder m = Zone(color, radius).Add(Curtain(color.WithAlpha(0.42f), girth, foot + 5.f, top, 8));
-    m.Use(Finish::Beam, color.WithAlpha(0.42f)).Revolve({{0.f, foot}, {girth, foot + 5.f}}, 8);
+    constexpr float foot = 8.f, shoulder = 13.f, top = 170.f;
+    MeshBuilder m = Zone(color, radius);
+    // Sleeves within sleeves give it a soft edge and a bright core.
+    for (const auto& [girth, shade] : {std::pair{2.f, color.WithAlpha(0.16f)},
+                                       {1.2f, color.WithAlpha(0.3f)},
+                                       {0.4f, Lerp(color, Colors::White, 0.7f).WithAlpha(0.55f)}}) {
+        m.Add(Curtain(shade, girth, shoulder, top, 8));
+        m.Use(Finish::Beam, shade).Revolve({{0.f, foot}, {girth, shoulder}}, 8);
+    }
     return {m, Veil()};
 }
 

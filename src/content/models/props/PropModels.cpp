@@ -9,7 +9,7 @@ namespace {
 
 using namespace Palette;
 
-constexpr float drawDistance = 220.f;  ///< metres
+constexpr float drawDistance = 170.f;  ///< metres
 
 /// A prop, a builder for each piece that it breaks into.
 using Pieces = std::vector<MeshBuilder>;
@@ -46,8 +46,8 @@ void Banded(MeshBuilder& m, const Outline& profile, std::initializer_list<Color>
 
 void Cash(MeshBuilder& m) {
     const auto tilted = m.At({}, {0.f, 0.f, 12.f});
-    m.Use(Finish::Glossy, Color::Hex(0xCFF0C0)).Box({}, {1.04f, 0.52f, 0.22f});
-    m.Tint(Yellow).Box({}, {0.3f, 0.6f, 0.29f});
+    m.Use(Finish::Glow, Color::Hex(0xB4DDA6)).Box({}, {1.04f, 0.52f, 0.22f});
+    m.Tint(Yellow.Shaded(0.85f)).Box({}, {0.3f, 0.6f, 0.29f});
     BothFaces(m, [&] {
         m.Use(Finish::Glow, Color::Hex(0x2FB84E)).Box({0.f, 0.f, -0.12f}, {1.1f, 0.57f, 0.03f});
         m.Tint(Color::Hex(0x7BE67C)).Card({0.f, 0.f, -0.137f}, {0.96f, 0.43f});
@@ -93,10 +93,9 @@ void Nitro(MeshBuilder& m) {
     bottle.Tint(Gold).Rod({0.f, 0.5f, 0.f}, {0.2f, 0.5f, 0.f}, 0.04f, 6);
     bottle.Around(Axis::Up, 3, [&] {
         const auto label = bottle.At({0.f, -0.12f, -0.25f});
-        bottle.Use(Finish::Glow, Orange)
-            .Extrude(
-                {{0.06f, 0.21f}, {-0.11f, -0.03f}, {-0.01f, -0.03f}, {-0.06f, -0.21f}, {0.11f, 0.05f}, {0.01f, 0.05f}},
-                0.04f);
+        bottle.Tint(Orange).Extrude(
+            {{0.06f, 0.21f}, {-0.11f, -0.03f}, {-0.01f, -0.03f}, {-0.06f, -0.21f}, {0.11f, 0.05f}, {0.01f, 0.05f}},
+            0.04f);
     });
     const auto tilted = m.At({}, {0.f, 0.f, -18.f});
     m.Add(bottle);
