@@ -16,9 +16,9 @@ const std::shared_ptr<Material>& Chevrons() {
     static const auto material = [] {
         const auto paint = [](Painter& painter) {
             painter.Fill(Colors::White.WithAlpha(0.f));
-            painter.Polygon({{8, 2}, {44, 2}, {84, 32}, {44, 62}, {8, 62}, {48, 32}}, Colors::White);
+            painter.Polygon({{8, 2}, {30, 2}, {58, 32}, {30, 62}, {8, 62}, {36, 32}}, Colors::White);
         };
-        auto made = Material::Transparent(Theme::Accent, Painter::Lazy(128, 64, paint, true));
+        auto made = Material::Transparent(Theme::Gem, Painter::Lazy(128, 64, paint, true));
         made->sortOrder = -4;
         return made;
     }();
@@ -35,7 +35,7 @@ void AddGuideLine(SceneObject& level, const AIPath& path) {
     for (int i = 0; i <= steps; ++i)
         line.points.push_back(path.GetPoint(float(i) * line.textureLength, 0.f).position + Axis::Up * Lift);
     line.material = Chevrons();
-    line.width = 1.4f;
+    line.width = 1.8f;
     const Color strong = Colors::White.WithAlpha(0.85f);
     line.gradient = {{{0.f, strong}, {0.6f, strong}, {1.f, strong.WithAlpha(0.f)}}};
 
