@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/records/ItemData.h"
-#include "garage/OptionalWidgets.h"
+#include "core/ui/OptionalWidgets.h"
 
 namespace Game {
 

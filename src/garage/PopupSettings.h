@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/ui/OptionalWidgets.h"
 #include "core/ui/PopupSlowMotion.h"
-#include "garage/OptionalWidgets.h"
 
 namespace Game {
 

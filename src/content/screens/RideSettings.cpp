@@ -2,9 +2,18 @@
 
 #include "core/ui/PopupOptions.h"
 #include "garage/PopupSettings.h"
+#include "hud/dashboard/UISliderPercent.h"
 
 namespace Content {
 namespace {
+
+Slider& AddPercentSlider(Parent parent, std::string name, const Place& place, float min, float max) {
+    Slider& slider = AddSlider(parent, std::move(name), place, min, max);
+    slider.object().AddComponent<UISliderPercent>().valueText =
+        AddLabel(slider, "Percent", At(Align::Right, {112.f, 0.f}, {104.f, 50.f}), "",
+                 Theme::Aligned(Theme::Number, Align::Right, 32.f));
+    return slider;
+}
 
 void AddSteering(Parent body, PopupSettings& settings) {
     Image& panel = AddPanel(body, "Steering", Band(Align::Top, 280.f), Theme::Well);
@@ -16,9 +25,9 @@ void AddSteering(Parent body, PopupSettings& settings) {
     settings.toggleGyro = AddTab(row, "Tilt", Sized(300.f, 88.f), group, "TILT", "screen_rotation");
 
     AddLabel(panel, "Title", At(Align::BottomLeft, {34.f, 34.f}, {220.f, 88.f}), "SENSITIVITY", heading, Theme::Muted);
-    const Place slider = At(Align::BottomRight, {-54.f, 34.f}, {580.f, 88.f});
-    settings.sliderTouch = AddSlider(panel, "ButtonSensitivity", slider, 1.f, 6.f);
-    settings.sliderGyro = AddSlider(panel, "TiltSensitivity", slider, 0.5f, 3.f);
+    const Place slider = At(Align::BottomRight, {-150.f, 34.f}, {490.f, 88.f});
+    settings.sliderTouch = AddPercentSlider(panel, "ButtonSensitivity", slider, 1.f, 6.f);
+    settings.sliderGyro = AddPercentSlider(panel, "TiltSensitivity", slider, 0.5f, 3.f);
 }
 
 }  // namespace

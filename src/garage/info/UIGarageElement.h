@@ -1,6 +1,6 @@
 #pragma once
 
-#include "garage/OptionalWidgets.h"
+#include "core/ui/OptionalWidgets.h"
 
 namespace Game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/ui/OptionalWidgets.h"
 #include "data/catalogues/Stage.h"
-#include "garage/OptionalWidgets.h"
 
 namespace Game {
 

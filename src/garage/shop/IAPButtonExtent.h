@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/records/CurrencyType.h"
-#include "garage/OptionalWidgets.h"
+#include "core/ui/OptionalWidgets.h"
 #include "garage/shop/IAPButton.h"
 
 namespace Game {

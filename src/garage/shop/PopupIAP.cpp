@@ -1,7 +1,7 @@
 #include "garage/shop/PopupIAP.h"
 
+#include "core/ui/OptionalWidgets.h"
 #include "data/DataManager.h"
-#include "garage/OptionalWidgets.h"
 
 namespace Game {
 

@@ -1,7 +1,7 @@
 #include "hud/info/UIInGame.h"
 
+#include "core/ui/OptionalWidgets.h"
 #include "data/DataManager.h"
-#include "garage/OptionalWidgets.h"
 #include "hud/stats/GameStats.h"
 
 namespace Game {

@@ -1,9 +1,9 @@
 #include "hud/info/UIProcess.h"
 
+#include "core/ui/OptionalWidgets.h"
 #include "core/util/TextExtension.h"
 #include "core/util/TransformExtend.h"
 #include "data/DataManager.h"
-#include "garage/OptionalWidgets.h"
 
 namespace Game {
 

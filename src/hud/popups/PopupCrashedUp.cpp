@@ -4,11 +4,10 @@
 #include "bike/control/GameplayUtilities.h"
 #include "bike/control/ICharacterController.h"
 #include "bike/stats/VehicleStatsComponent.h"
-#include "data/DataManager.h"
-#include "data/currency/CurrencyManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "garage/Checkout.h"
+#include "hud/HudAds.h"
 
 namespace Game {
 namespace {
@@ -32,11 +31,7 @@ struct Request {
 
     void RepairByCash() const {
         if (!PopupCrashedUp::RepairCondition() || !Checkout::PayCash(price)) return;
-        const auto onStatus = [](AdEvent status, AdType type) {
-            if (status != AdEvent::ShowSuccess || !IsRewarded(type)) return;
-            CurrencyManager::AddSoft(AdsManager::SoftCurrencyByReward());
-        };
-        AdsManager::ShowInterstitial(onStatus, placement, "repair_car_popup_" + modeSuffix);
+        ShowAdBreak(placement, "repair_car_popup_" + modeSuffix);
         report(RepairResult::Success);
     }
 };
@@ -49,8 +44,7 @@ void PopupCrashedUp::Awake() {
 }
 
 bool PopupCrashedUp::IsShowing() {
-    if (!instance || !instance->activeAndEnabled()) return false;
-    return instance->anim->status() == UIAnimStatus::IsShowing || instance->anim->status() == UIAnimStatus::IsShow;
+    return instance && instance->activeAndEnabled() && instance->anim->isUp();
 }
 
 bool PopupCrashedUp::RepairCondition() {
@@ -63,8 +57,7 @@ void PopupCrashedUp::Show(Ref<ICharacterController> controller, std::string plac
     if (IsShowing() || !RepairCondition()) return;
     const VehicleStatsComponent& stats = *controller->vehicleStats;
     const Request request{OnDone ? std::move(OnDone) : [](RepairResult) {}, std::move(placement),
-                          "_" + ToText(DataManager::StageDatas->currentLevel()->mode),
-                          GameplayUtilities::GetRepairPrice(stats.hpPercent(), stats.id)};
+                          "_" + CurrentModeName(), GameplayUtilities::GetRepairPrice(stats.hpPercent(), stats.id)};
     Show(
         "SERIOUSLY DAMAGED!", "<i>WATCH VIDEO ADS TO FREE REPAIR!</i>", [request] { request.RepairByVideo(); },
         fmt::format("-{} $", request.price), [request] { request.RepairByCash(); },

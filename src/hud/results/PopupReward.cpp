@@ -1,10 +1,10 @@
 #include "hud/results/PopupReward.h"
 
 #include "core/audio/SoundManager.h"
+#include "core/ui/OptionalWidgets.h"
 #include "core/util/TransformExtend.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/ParticleSystem.h"
-#include "garage/OptionalWidgets.h"
 #include "hud/HudAds.h"
 
 namespace Game {

@@ -1,10 +1,10 @@
 #include "hud/results/UIResult.h"
 
 #include "core/state/GameStateManager.h"
+#include "core/ui/OptionalWidgets.h"
 #include "core/util/TransformExtend.h"
 #include "data/DataManager.h"
 #include "data/currency/CurrencyManager.h"
-#include "garage/OptionalWidgets.h"
 #include "hud/HudAds.h"
 
 namespace Game {

@@ -1,7 +1,7 @@
 #include "hud/results/UIResultBase.h"
 
 #include "core/state/GameStateManager.h"
-#include "garage/OptionalWidgets.h"
+#include "core/ui/OptionalWidgets.h"
 
 namespace Game {
 

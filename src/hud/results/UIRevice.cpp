@@ -2,10 +2,10 @@
 
 #include "core/audio/SoundManager.h"
 #include "core/state/GameStateManager.h"
+#include "core/ui/OptionalWidgets.h"
 #include "core/ui/UIAnimManager.h"
 #include "core/ui/UIToast.h"
 #include "data/DataManager.h"
-#include "garage/OptionalWidgets.h"
 #include "hud/HudAds.h"
 
 namespace Game {

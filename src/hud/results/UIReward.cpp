@@ -1,11 +1,11 @@
 #include "hud/results/UIReward.h"
 
 #include "core/device/HapticFeedback.h"
+#include "core/ui/OptionalWidgets.h"
 #include "core/util/TextExtension.h"
 #include "data/DataManager.h"
 #include "data/currency/CurrencyManager.h"
 #include "engine/scene/Lifecycle.h"
-#include "garage/OptionalWidgets.h"
 #include "hud/HudAds.h"
 
 namespace Game {

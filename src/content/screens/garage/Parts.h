@@ -3,7 +3,7 @@
 // What the garage's screens are put together from.
 
 #include "content/screens/Widgets.h"
-#include "garage/OptionalWidgets.h"
+#include "core/ui/OptionalWidgets.h"
 #include "garage/lists/TabType.h"
 
 namespace Game {

@@ -156,7 +156,7 @@ UIRevice& AddRevive(Parent endPanel) {
 void AddEndOfRun(Parent parent) {
     RectTransform& root = AddRect(parent, "EndGame");
     AddFade(root);
-    AddBlocker(root, Theme::Dim.WithAlpha(0.45f));
+    AddBlocker(root, Theme::Dim.WithAlpha(0.3f));
     auto& panel = root.object().AddComponent<UIEndGame>();
     panel.uiRevice = AddRevive(root);
     panel.uiReward = AddRewardProgress(root);

@@ -36,11 +36,14 @@ UIMiniMissionNotification& AddStuntNotice(Parent parent) {
 
 UIColectNotification& AddCollectToast(Parent parent) {
     auto& toast = AddNotice<UIColectNotification>(parent, "CollectToast", -320.f, {600.f, 90.f});
-    StackLayout& row = AddRow(toast, "Row", Stretched(), 16.f);
-    toast.collectIcon = AddPicture(row, "Icon", Sized(64.f, 64.f));
+    Image& plate = AddPlate(toast, "Plate", Centered({0.f, 84.f}));
+    auto& row = FitWidth(plate.object().AddComponent<StackLayout>());
+    row.spacing = 16.f;
+    row.padding = {.left = 32.f, .right = 36.f};
+    toast.collectIcon = AddPicture(row, "Icon", Sized(52.f, 52.f));
     toast.collectIcon->color = Theme::Gold;
-    toast.description = FitWidth(AddHudLabel(row, "Description", Sized(0.f, 90.f), "", Theme::Title));
-    toast.textCollectValue = FitWidth(AddHudLabel(row, "Value", Sized(0.f, 90.f), "", Theme::Title, Theme::Gold));
+    toast.description = FitWidth(AddLabel(row, "Description", Sized(0.f, 84.f), "", Theme::Heading));
+    toast.textCollectValue = FitWidth(AddLabel(row, "Value", Sized(0.f, 84.f), "", Theme::Title, Theme::Gold));
     toast.cashIcon = IconSprite(Theme::Icons::Cash);
     toast.timeIcon = IconSprite("more_time");
     return toast;
@@ -83,7 +86,7 @@ void PoseCount(Text& number, CanvasGroup& banner, float time) {
 }
 
 UICountdownText& AddCountdown(Parent parent) {
-    RectTransform& root = AddRect(parent, "Countdown", At(Align::Top, {0.f, -170.f}, {760.f, 380.f}));
+    RectTransform& root = AddRect(parent, "Countdown", At(Align::Top, {0.f, -150.f}, {620.f, 380.f}));
     Image& banner = AddPlate(root, "Banner", Band(Align::Top, 88.f));
     Text& number =
         AddHudLabel(root, "Count", Centered({700.f, 260.f}, {0.f, -56.f}), "", Theme::Resized(Theme::Display, 220.f));

@@ -99,13 +99,13 @@ Place RightThumb(Vec2 offset, Vec2 size) {
     return At(Align::BottomRight, (offset + Vec2{Theme::Margin + 16.f, 28.f}) * Vec2{-1.f, 1.f}, size);
 }
 
-/// What both layouts have, in the same places.
-void AddSharedControls(UIMobileController& layout) {
+/// What both layouts have. The last two are where the right thumb finds the wheelie and the stoppie.
+void AddSharedControls(UIMobileController& layout, Vec2 wheelieAt, Vec2 stoppieAt) {
     const Vec2 stunt{StuntSize};
     layout.gasButton = AddControl(layout, "Gas", RightThumb({}, {190.f, 260.f}), "keyboard_double_arrow_up", "GAS");
     layout.NOSButton = AddNitroButton(layout, RightThumb({25.f, 288.f}, Vec2{NitroSize}));
-    layout.wheelieButton = AddControl(layout, "Wheelie", RightThumb({216.f, 226.f}, stunt), "trending_up", "WHEELIE");
-    layout.stoppieButton = AddControl(layout, "Stoppie", RightThumb({372.f, 186.f}, stunt), "trending_down", "STOPPIE");
+    layout.wheelieButton = AddControl(layout, "Wheelie", RightThumb(wheelieAt, stunt), "trending_up", "WHEELIE");
+    layout.stoppieButton = AddControl(layout, "Stoppie", RightThumb(stoppieAt, stunt), "trending_down", "STOPPIE");
     layout.jumpButton = AddControl(layout, "Jump", LeftThumb({36.f, 250.f}, stunt), "upgrade", "JUMP");
     layout.ragdollButton = AddControl(layout, "Ragdoll", LeftThumb({196.f, 250.f}, stunt), "sports_gymnastics", "BAIL");
     layout.jumpButton->triggerButton = layout.ragdollButton->triggerButton = true;
@@ -113,7 +113,7 @@ void AddSharedControls(UIMobileController& layout) {
 
 UIMobileController& AddTouchLayout(Parent holder) {
     auto& layout = AddRect(holder, "TouchLayout").object().AddComponent<UIMobileController>();
-    AddSharedControls(layout);
+    AddSharedControls(layout, {216.f, 216.f}, {372.f, 176.f});
     layout.leftButton = AddControl(layout, "Left", LeftThumb({}, Vec2{SteerSize}), "chevron_left");
     layout.rightButton =
         AddControl(layout, "Right", LeftThumb({SteerSize + 24.f, 0.f}, Vec2{SteerSize}), "chevron_right");
@@ -129,7 +129,7 @@ UIMobileController& AddTiltLayout(Parent holder) {
     layout.controller = MobileController::Gyro;
     // Gentle around level, where a hand is never quite still.
     layout.gyroCurve = {{0.f, 0.6f}, {0.35f, 1.3f}};
-    AddSharedControls(layout);
+    AddSharedControls(layout, {216.f, 170.f}, {216.f, 14.f});
     layout.reverseButton =
         AddControl(layout, "Brake", LeftThumb({}, {190.f, 220.f}), "keyboard_double_arrow_down", "BRAKE");
     layout.driftButton = AddControl(layout, "Drift", LeftThumb({216.f, 0.f}, Vec2{170.f}), "gesture", "DRIFT");

@@ -1,6 +1,6 @@
 #pragma once
 
-// The widgets that the garage's headers hold handles to.
+// The widgets that the screens' headers hold handles to.
 
 #include "core/ui/UIAnim.h"
 

@@ -1,4 +1,4 @@
-#include "garage/OptionalWidgets.h"
+#include "core/ui/OptionalWidgets.h"
 
 #include "engine/ui/Ui.h"
 
