@@ -4,6 +4,7 @@
 #include "bike/control/GameplayUtilities.h"
 #include "bike/control/ICharacterController.h"
 #include "bike/stats/VehicleStatsComponent.h"
+#include "core/state/GameStateManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "garage/Checkout.h"
