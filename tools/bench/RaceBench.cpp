@@ -4,6 +4,7 @@
 
 #include <numeric>
 
+#include "app/Application.h"
 #include "bench/Bench.h"
 #include "bike/stats/VehicleStatsComponent.h"
 #include "core/device/QualityManager.h"
@@ -30,6 +31,8 @@ bool IsRacing() {
 void StartRace(Tester& tester, std::shared_ptr<StageLevel> level) {
     QualityManager::SetQuality(Quality::Ultra);
     GameplayController& run = *GameplayController::instance;
+    DataManager::UserData->setIsRemovedAds(true);
+    run.SkipMission();
     run.player->currentController->Repair();
     run.currentStage = DataManager::StageDatas->GetStage(GameMode::Racing);
     run.currentStageLevel = std::move(level);
@@ -75,6 +78,7 @@ void CountRivals(Tester& tester, float timeLimit, Tally& tally) {
 
 BENCH(RaceSpeed) {
     Tester tester(FramesPerSecond);
+    StartGame();
     Boot(tester);
     StartRace(tester, RaceLevels().back());
 
@@ -96,6 +100,7 @@ BENCH(RaceSpeed) {
 
 BENCH(Rivals) {
     Tester tester(FramesPerSecond);
+    StartGame();
     Boot(tester);
     tester.eachFrame = [pilot = std::make_shared<Autopilot>()] { pilot->Ride(); };
     for (const auto& level : RaceLevels()) {

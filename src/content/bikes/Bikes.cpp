@@ -21,7 +21,7 @@ constexpr float Mass = 250.f;  ///< kg; the thresholds of damage and crashes are
 void BuildSkidmarks(SceneObject& root) {
     static const std::shared_ptr<Material> rubber = [] {
         auto material = Material::Transparent();
-        material->sortOrder = -2;
+        material->sortOrder = -3;
         return material;
     }();
     root.AddComponent<SkidmarkController>().SkidmarkMaterial = rubber;

@@ -55,10 +55,12 @@ bool NavAgent::isOnNavMesh() const {
 
 Vec3 NavAgent::desiredVelocity() const {
     if (!activeAndEnabled() || !destination) return {};
-    const std::vector<Vec3> corners = Navigation::FindPath(transform().position(), *destination, agentType, snapRadius);
+    // Measured from beside the mesh, not from the foothold on it, so that an agent that has strayed closes in again.
+    const Vec3 position = transform().position();
+    const std::vector<Vec3> corners = Navigation::FindPath(position, *destination, agentType, snapRadius);
     for (const Vec3& corner : corners)
         if (glm::distance(corner, corners.front()) > cornerReach)
-            return glm::normalize(corner - corners.front()) * speed;
+            return Normalized(corner - Vec3(position.x, corners.front().y, position.z)) * speed;
     return {};
 }
 

@@ -25,7 +25,19 @@ public:
     /// cars come in single file.
     bool Conflict(int first, int second);
 
+    /// Clears a route's turns and the left half of its streets. Cars still drive along it, and turn right into and out
+    /// of it. An empty route opens everything again. Cars that are on a closed lane drive on out of it.
+    void Reserve(std::span<const Streets::Way> route);
+    bool IsOpen(int index) const { return closed.empty() || !closed[index]; }
+    /// One of the lanes that go on from a lane; an open one if there is any.
+    int PickNext(int index);
+
 private:
+    bool Follows(int index, Streets::Way way) const;
+    void CloseCrossings(int from, Streets::Way arriving, Streets::Way leaving);
+    void CloseDeadEnds();
+
+    std::vector<bool> closed;  ///< by lane; empty while all are open
     std::unordered_map<int64_t, bool> knownConflicts;
 };
 

@@ -18,7 +18,7 @@ constexpr float rejoinDistance = 9.f;     ///< metres
 }  // namespace
 
 void TrafficCar::Enter(Roads& roads, int streetLane, float distance) {
-    const int crossing = roads.random.Pick(roads.lane(streetLane).next);
+    const int crossing = roads.PickNext(streetLane);
     route = {none, streetLane, crossing, roads.lane(crossing).next.front()};
     claim = none;
     askedAt = Infinity;
@@ -161,7 +161,7 @@ Vec3 TrafficCar::PointAhead(const Roads& roads, float distance) const {
 
 void TrafficCar::AdvanceRoute(Roads& roads) {
     along -= roads.lane(lane()).path.length();
-    route = {route[Current], route[Next], route[Later], roads.random.Pick(roads.lane(route[Later]).next)};
+    route = {route[Current], route[Next], route[Later], roads.PickNext(route[Later])};
 }
 
 /// Both axles stay on the lane, so that a long vehicle swings through a turn rather than pivoting.

@@ -82,7 +82,7 @@ void TrafficSystem::EnterCar(float nearest) {
         const Vec3 position = path.Position(along / path.length());
         const float distance = DistanceToPlayer(position);
         if (path.length() < 2.f * entryGap || distance < nearest || distance > keepRadius * 0.95f) continue;
-        if (!IsFree(lane, along, position)) continue;
+        if (!roads.IsOpen(lane) || !IsFree(lane, along, position)) continue;
 
         if (idle.empty()) BuildCar();
         roads.cars.push_back(idle.back());
@@ -106,6 +106,18 @@ void TrafficSystem::Withdraw(size_t index) {
     // Swapping keeps the other cars' places, and with them their turns to plan.
     roads.cars[index] = roads.cars.back();
     roads.cars.pop_back();
+}
+
+void RouteReservation::OnEnable() {
+    traffic = Scenes::FindComponent<TrafficSystem>();
+    if (!traffic) return;
+    traffic->roads.Reserve(route);
+    holder = this;
+}
+
+// A level is replaced by building the next before the last has gone.
+void RouteReservation::OnDisable() {
+    if (traffic && holder.get() == this) traffic->roads.Reserve({});
 }
 
 }  // namespace Traffic

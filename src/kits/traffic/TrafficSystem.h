@@ -57,4 +57,17 @@ private:
     bool running = false;
 };
 
+/// Reserves a route on the scene's roads while it is enabled; see `Roads::Reserve`. The one enabled last holds.
+class RouteReservation : public Component {
+public:
+    std::vector<Streets::Way> route;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    static inline Ref<RouteReservation> holder;
+    Ref<TrafficSystem> traffic;
+};
+
 }  // namespace Traffic

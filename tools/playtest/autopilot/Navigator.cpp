@@ -75,7 +75,7 @@ void Navigator::DrawRace() {
     if (!goal.object) return;
     const AIPath& path = *goal.object->GetComponent<AIPath>();
     for (float at = 0.f; at < path.pathLength; at += PointSpacing) line.Add(path.GetPoint(at, 0.f).position);
-    line.leeway = path.size * 0.5f;
+    line.leeway = 4.f;
 }
 
 /// The children of a level's "Route" are its points. One called "Slow N" limits the speed to N km/h from there on.

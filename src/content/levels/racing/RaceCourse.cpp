@@ -5,28 +5,57 @@
 namespace Content {
 namespace {
 
-constexpr float StationSpacing = 7.f;  ///< metres
-constexpr float KerbClearance = 3.f;   ///< metres
+constexpr float StationSpacing = 7.f;     ///< metres
+constexpr float KerbClearance = 2.5f;     ///< metres
+constexpr float ParkingClearance = 3.7f;  ///< metres, on a side street
+constexpr float TrafficClearance = 0.3f;  ///< metres left of the centre line
+constexpr float TurnAngle = 30.f;         ///< degrees from which a change of street is a turn
+constexpr float TurnReach = 32.f;         ///< metres round a turn in which no car is parked
+constexpr float RunOut = 70.f;            ///< metres after a turn before it returns to the left half
 constexpr int SmoothingPasses = 600;
 constexpr float OverRelaxation = 1.6f;  ///< takes fewer passes to the same line
 constexpr float CentrePull = 2e-4f;     ///< brings the line back to the middle between the bends
 constexpr int RoadWindow = 5;           ///< stations by which a point of the line may slide along the road
 constexpr int NarrowingWindow = 5;      ///< stations before and after a swing over which the corridor stays narrow
-constexpr float Narrowest = 2.2f;       ///< metres to either side of the line
+constexpr float Narrowest = 1.f;        ///< metres to either side of the line
 
 }  // namespace
 
 RaceCourse::RaceCourse(std::span<const Vec3> stops) : route(City::Network().FindRoute(stops)) {
     for (int way = 0; way < int(route.size()); ++way) {
-        const Streets::Street& street = StreetOf(way);
-        const int steps = RoundToInt(street.length() / StationSpacing);
+        const float length = StreetOf(way).length();
+        const int steps = RoundToInt(length / StationSpacing);
         const bool isLast = way + 1 == int(route.size());
-        for (int step = 0; step < steps + (isLast ? 1 : 0); ++step) {
-            const Vec3 centre = PlaceOn(way, street.length() * float(step) / float(steps)).position;
-            stations.push_back({centre, street.profile.width / 2.f - KerbClearance, centre});
-        }
+        for (int step = 0; step < steps + (isLast ? 1 : 0); ++step)
+            stations.push_back(StationOn(way, length * float(step) / float(steps)));
     }
     Smooth();
+}
+
+float RaceCourse::TurnAfter(int way) const {
+    if (way < 0 || way + 1 >= int(route.size())) return 0.f;
+    const Streets::StreetNetwork& streets = City::Network();
+    const float turn = SignedAngle(streets.Arrival(route[way]), streets.Departure(route[way + 1]), Axis::Up);
+    return std::abs(turn) > TurnAngle ? turn : 0.f;
+}
+
+RaceCourse::Station RaceCourse::StationOn(int way, float along) const {
+    const Streets::Street& street = StreetOf(way);
+    const City::Place place = PlaceOn(way, along);
+    const float halfWidth = street.profile.width / 2.f;
+    const bool atTurn = (along < TurnReach && TurnAfter(way - 1) != 0.f) ||
+                        (street.length() - along < TurnReach && TurnAfter(way) != 0.f);
+    if (atTurn) return {place.position, halfWidth - KerbClearance, place.position};
+
+    const float left = halfWidth - (street.profile.lanesEachWay == 1 ? ParkingClearance : KerbClearance);
+    const bool hasTraffic = TurnAfter(way) == 0.f && (TurnAfter(way - 1) == 0.f || along > RunOut);
+    const float right = hasTraffic ? -TrafficClearance : left;
+    const Vec3 centre = place.ToWorld(Axis::Right * (right - left) / 2.f);
+    return {centre, (left + right) / 2.f, centre};
+}
+
+City::Place RaceCourse::FreeLaneOn(int way, float along) const {
+    return {StationOn(way, along).centre, PlaceOn(way, along).yaw};
 }
 
 City::Place RaceCourse::PlaceOn(int way, float along) const {

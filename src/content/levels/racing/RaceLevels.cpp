@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "gameplay/racing/AIPath.h"
 #include "gameplay/racing/RacingManager.h"
+#include "kits/traffic/TrafficSystem.h"
 
 namespace Content {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 constexpr int GridPlaces = 8;
 constexpr float PlayerStart = 30.f;     ///< metres along the first street
 constexpr float GridRowLength = 5.f;    ///< metres from one place to the next
-constexpr float LaneWidth = 2.1f;       ///< metres
+constexpr float LaneWidth = 1.8f;       ///< metres
 constexpr float RunOff = 110.f;         ///< metres of the last street that lie beyond the finish
 constexpr float CheckPointGap = 200.f;  ///< metres at least
 constexpr float GateMargin = 1.f;       ///< metres wider than the road
@@ -34,15 +35,15 @@ std::vector<Race> Races() {
         // Both avenues, then round the towers.
         {"racing_1",
          {{-3, 0}, {0, 0}, {0, 3}, {2, 3}, {2, 0}, {4, 0}},
-         {Curve::Linear({{130.f, 108.f}, {275.f, 140.f}}), 0.14f}},
+         {Curve::Linear({{130.f, 100.f}, {275.f, 140.f}}), 0.14f}},
         // Flat out round the ring, with a chicane among the warehouses.
         {"racing_2",
          {{-4, 1}, {-4, -2}, {-3, -3}, {0, -3}, {0, -2}, {2, -2}, {2, -3}, {3, -3}, {4, -2}, {4, 1}},
-         {Curve::Linear({{130.f, 118.f}, {275.f, 160.f}}), 0.11f}},
+         {Curve::Linear({{130.f, 112.f}, {275.f, 160.f}}), 0.11f}},
         // The old town's lanes, the park, the towers and the crescent, and home along the ring.
         {"racing_3",
-         {{1, -1}, {-3, -1}, {-3, 2}, {-1, 2}, {2, 2}, {3, 1}, {3, 0}, {4, 0}, {4, 3}, {3, 4}, {1, 4}},
-         {Curve::Linear({{130.f, 122.f}, {275.f, 165.f}}), 0.08f}},
+         {{1, -1}, {-4, -1}, {-4, 2}, {-3, 2}, {-1, 2}, {2, 2}, {3, 1}, {3, 0}, {4, 0}, {4, 3}, {3, 4}, {1, 4}},
+         {Curve::Linear({{130.f, 120.f}, {275.f, 165.f}}), 0.08f}},
     };
 }
 
@@ -64,7 +65,7 @@ void WidenOverPavements(Component& gate) {
 /// The player starts last, behind the rivals in their lanes.
 void AddGrid(SceneObject& root, MissionDataComponent& level, const RaceCourse& course) {
     for (int place = 0; place < GridPlaces; ++place) {
-        const City::Place row = course.PlaceOn(0, PlayerStart + GridRowLength * float(place + 1));
+        const City::Place row = course.FreeLaneOn(0, PlayerStart + GridRowLength * float(place + 1));
         const float right = LaneWidth * float(2 - place % 4);
         level.otherSpots.push_back(root.AddChild("Grid", row.ToWorld(Axis::Right * right), row.rotation()).transform());
     }
@@ -75,8 +76,9 @@ void AddGrid(SceneObject& root, MissionDataComponent& level, const RaceCourse& c
 /// The racing line up to the finish.
 AIPath& AddPath(SceneObject& root, const RaceCourse& course, const City::Place& finish) {
     std::vector<Vec3> points = course.Line();
-    while (Dot(points.back() - finish.position, finish.forward()) > -3.f) points.pop_back();
-    points.push_back(finish.position);
+    const auto toFinish = [&] { return Dot(finish.position - points.back(), finish.forward()); };
+    while (toFinish() < 3.f) points.pop_back();
+    points.push_back(points.back() + finish.forward() * toFinish());
 
     SceneObject& object = root.AddChild("Race path");
     auto& path = object.AddComponent<AIPath>();
@@ -87,7 +89,7 @@ AIPath& AddPath(SceneObject& root, const RaceCourse& course, const City::Place& 
     return path;
 }
 
-/// In the middle of a street, where the line is near the centre and no junction is in the way.
+/// In the middle of a street, where no junction is in the way.
 void AddCheckPoints(AIPath& path, const RaceCourse& course) {
     Ref<CheckPoint> last;
     float sinceLast = 0.f;
@@ -116,13 +118,13 @@ void AddPickUps(SceneObject& root, const AIPath& path) {
 void AddRivalSurface(SceneObject& root, const RaceCourse& course) {
     auto& surface = root.AddComponent<NavSurface>();
     surface.agentType = RivalAgentType;
-    surface.mesh = NavMesh::Bake(course.Corridor(), {.agentRadius = 0.f});
+    surface.mesh = NavMesh::Bake(course.Corridor(), {.agentRadius = 0.f, .cellSize = 0.5f});
 }
 
 void BuildRace(SceneObject& root, const Race& race) {
     const RaceCourse course = Plot(race);
     const int lastWay = int(course.ways().size()) - 1;
-    const City::Place start = course.PlaceOn(0, PlayerStart);
+    const City::Place start = course.FreeLaneOn(0, PlayerStart);
     const City::Place finish = course.PlaceOn(lastWay, course.StreetOf(lastWay).length() - RunOff);
 
     MissionDataComponent& level = MakeLevel(root, GameMode::Racing, start.position, start.rotation());
@@ -134,6 +136,7 @@ void BuildRace(SceneObject& root, const Race& race) {
     AddGuideLine(root, *level.path);
     AddPickUps(root, *level.path);
     AddRivalSurface(root, course);
+    root.AddComponent<Traffic::RouteReservation>().route = course.ways();
 
     level.OnInit.Subscribe(level, [brain = RivalBrain(race.pace)] {
         if (const auto manager = Scenes::FindComponent<RacingManager>()) manager->botControlTemplate = brain;

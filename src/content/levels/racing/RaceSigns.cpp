@@ -7,7 +7,6 @@
 namespace Content {
 namespace {
 
-constexpr float TurnAngle = 30.f;                       ///< degrees from which a change of street is signed as a turn
 constexpr float SetBack = 2.f;                          ///< metres from the junction's edge into the closed street
 constexpr float ScreenHeight = 3.6f;                    ///< metres
 constexpr float ChevronPitch = 2.6f;                    ///< metres
@@ -73,7 +72,7 @@ void AddRoadArrows(SceneObject& signs, const RaceCourse& course, int way, float 
         return Model(m).DrawWithin(SignSight / 2.f);
     }();
     for (const float distance : ArrowDistances) {
-        const City::Place place = course.PlaceOn(way, course.StreetOf(way).length() - distance);
+        const City::Place place = course.FreeLaneOn(way, course.StreetOf(way).length() - distance);
         const float yaw = place.yaw + turn * 0.5f * ArrowDistances[0] / distance;
         arrow.AddTo(signs.AddChild("Arrow", place.position + Axis::Up * 0.04f, Euler(0.f, yaw, 0.f)));
     }
@@ -87,8 +86,8 @@ void AddRaceSigns(SceneObject& level, const RaceCourse& course) {
     for (int way = 0; way + 1 < int(course.ways().size()); ++way) {
         const Streets::Way arriving = course.ways()[way], leaving = course.ways()[way + 1];
         const Vec3 onward = streets.Departure(leaving);
-        const float turn = SignedAngle(streets.Arrival(arriving), onward, Axis::Up);
-        const bool atTurn = std::abs(turn) > TurnAngle;
+        const float turn = course.TurnAfter(way);
+        const bool atTurn = turn != 0.f;
 
         for (const Streets::Way exit : streets.junctions()[streets.Destination(arriving)].exits) {
             if (exit == leaving || exit == arriving.Opposite()) continue;
