@@ -62,7 +62,7 @@ void BuildWarmUp(SceneObject& root) {
         .Leap({.kick = 12.f, .gap = 14.f, .rise = -1.f, .landing = -3.f, .radius = 50.f})
         .Straight(60.f).Slope(0.f, 100.f).Taper(12.f, 20.f)
         .Checkpoint().Turn(180.f, 48.f).Straight(15.f)
-        .Put(Breakables(Prop::Crate, 1.4f)).Straight(20.f).Turn(-30.f, 60.f).Turn(50.f, 60.f).Cash()
+        .Put(Breakables(Prop::Crate, 1.4f)).Straight(20.f).Turn(-45.f, 60.f).Turn(45.f, 60.f).Cash()
         .Checkpoint().Straight(70.f)
         .Leap({.kick = 15.f, .gap = 20.f, .rise = 0.f, .landing = 0.f, .radius = 50.f})
         .Straight(75.f).Finish()
