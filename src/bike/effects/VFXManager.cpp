@@ -1,5 +1,6 @@
 #include "bike/effects/VFXManager.h"
 
+#include "core/audio/SoundManager.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace Game {
@@ -27,6 +28,7 @@ void VFXManager::Explosion(Vec3 position) {
     const Ref<ParticleSystem> effect = instance->explosionPool->Take();
     effect->transform().setPosition(position);
     effect->Play();
+    SoundManager::PlayClip(instance->explosionSound);
 }
 
 void VFXManager::CashCollect(Vec3 position, int count) {

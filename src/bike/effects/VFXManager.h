@@ -4,8 +4,9 @@
 #include "engine/base/Pool.h"
 
 namespace Engine {
+struct AudioClip;
 class ParticleSystem;
-}
+}  // namespace Engine
 
 namespace Game {
 
@@ -19,6 +20,7 @@ public:
     Ref<ParticleSystem> cashCollectFx;
     Template explosionFx;  ///< a particle system that does not loop, with a `ParticleReturnPool`
     int maxPoolSize = 5;   ///< idle explosions that are kept
+    std::shared_ptr<AudioClip> explosionSound;
 
     static void Explosion(Vec3 position);
     static void CashCollect(Vec3 position, int count);

@@ -93,6 +93,7 @@ void BikerAnimationController::SetFPSNeck(bool on) {
 }
 
 void BikerAnimationController::Update() {
+    rigBuilder->holdsPose = updateIK && frameCount > 0;
     if (!updateIK || !bikeController) return;
     if (frameCount > 0) {
         --frameCount;

@@ -2,6 +2,7 @@
 
 #include "bike/effects/VFXManager.h"
 #include "content/models/kit/Palette.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/Texture.h"
 
 namespace Content {
@@ -214,6 +215,7 @@ void BuildSharedEffects(Scene& scene) {
     SceneObject& root = scene.Add("VFXManager");
     auto& manager = root.AddComponent<VFXManager>();
     manager.explosionFx = Template("Explosion", BuildExplosion);
+    manager.explosionSound = Resources::Load<AudioClip>("Audio/explosion");
     manager.cashCollectFx = AddBanknotes(root);
 }
 

@@ -144,14 +144,6 @@ AudioClip Explosion() {
     return track.Saturate(2.5f).Finish(0.75f);
 }
 
-AudioClip Horn() {
-    constexpr float length = 0.5f;
-    auto horn = [low = Oscillator(), high = Oscillator(), bell = Filter()](float t) mutable {
-        return bell.BandPass(low.Saw(405.f) + high.Saw(508.f), 1500.f, 1.3f) * Gate(t, length, 0.015f, 0.06f);
-    };
-    return Track::Once(length).Add(0.f, length, 1.f, horn).Saturate(2.f).Finish(0.4f);
-}
-
 }  // namespace
 
 std::vector<SoundRecipe> BikeSounds() {
@@ -171,7 +163,6 @@ std::vector<SoundRecipe> BikeSounds() {
         {"Audio/body_hit_2", [] { return BodyHit(105.f); }},
         {"Audio/explosion", Explosion},
         {"Sounds/sfx_smash", Smash},
-        {"Audio/horn", Horn},
     };
 }
 

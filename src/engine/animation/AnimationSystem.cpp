@@ -11,9 +11,13 @@ AnimationSystem& AnimationSystem::Get() {
 
 AnimationSystem::AnimationSystem() {
     Frame::AddSystem(Frame::Stage::Animation, [this] {
-        rigs.ForEach([](Rig& rig) { rig.ResetPose(); });
+        rigs.ForEach([](Rig& rig) {
+            if (!rig.holdsPose) rig.ResetPose();
+        });
         animators.ForEach([](Animator& animator) { animator.Advance(); });
-        rigs.ForEach([](Rig& rig) { rig.Solve(); });
+        rigs.ForEach([](Rig& rig) {
+            if (!rig.holdsPose) rig.Solve();
+        });
         constraints.ForEach([](Constraint& constraint) { constraint.Apply(1.f); });
     });
 }

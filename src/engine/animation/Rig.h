@@ -12,6 +12,8 @@ class Animator;
 class Rig : public Component {
 public:
     float weight = 1.f;  ///< 0 leaves the animator's pose alone
+    /// Leaves the bones as they are, at no cost: for frames in which no target has moved.
+    bool holdsPose = false;
 
     /// Adds a constraint on `bone` to the rig's object, which must not have woken yet.
     template <class T>

@@ -230,7 +230,7 @@ void GameplayController::HandOff(bool isWon, const Payload& data) {
     if (!isWon && levelState == MissionStatus::InCompleted) result.status = MissionStatus::InCompleted;
 
     racingManager->SumaryRaceResult(result, levelState);
-    if (isWon) SoundManager::Play(completeSound);
+    SoundManager::Play(isWon ? completeSound : failSound);
     RequestLater(ResultDelay, [=] { isWon ? GameStateManager::Complete(result) : GameStateManager::GameOver(result); });
     Save();
 }

@@ -43,6 +43,7 @@ public:
     Ref<RacingManager> racingManager;
     std::vector<GameMode> autoRequestTypies;  ///< what the quest timer offers, in turn
     std::string completeSound = "sfx-complete";
+    std::string failSound = "sfx_fail";
 
     Ref<MissionDataComponent> freeCity;
     std::shared_ptr<TimeLimitedMission> currentMission;  ///< the last one set up; free ride does not clear it
