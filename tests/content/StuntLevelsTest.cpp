@@ -3,38 +3,10 @@
 #include "gameplay/missions/MissionResult.h"
 #include "gameplay/objects/ContactObject.h"
 #include "gameplay/points/MissionDataComponent.h"
-#include "playtest/autopilot/Autopilot.h"
-#include "support/Ride.h"
+#include "support/Levels.h"
 
 namespace Testing {
 namespace {
-
-std::shared_ptr<StageLevel> FindLevel(const std::string& id) {
-    for (const auto& stage : DataManager::StageDatas->list) {
-        if (const auto level = FindById(stage->levels, id)) {
-            GameplayController::currentStage = stage;
-            return level;
-        }
-    }
-    throw std::invalid_argument("No level " + id);
-}
-
-void Begin(const std::shared_ptr<StageLevel>& level) {
-    GameplayController::currentStageLevel = level;
-    GameplayController::currentStage->setCurrentLevel(level);
-    GameStateManager::Restart();
-    ASSERT_TRUE(Reaches(GameState::Play));
-}
-
-/// With the player's keys; false when the run ends first.
-bool RideUntil(const std::function<bool()>& goal) {
-    Playtest::Autopilot autopilot;
-    while (!goal() && GameStateManager::CurrentState() == GameState::Play) {
-        autopilot.Ride();
-        RunFrames();
-    }
-    return goal();
-}
 
 class StuntLevel : public testing::TestWithParam<std::string> {};
 

@@ -83,13 +83,20 @@ void AddRampPickUps(SceneObject& parent) {
     }
 }
 
+/// Each dump is named for its number, and has its origin on a clear run-up to it.
 void AddBarrels(SceneObject& parent) {
-    const Vec3 clusters[] = {City::MachineYard.centre + Vec3{100.f, 0.f, 14.f},
-                             City::MachineYard.centre + Vec3{-100.f, 0.f, 20.f},
-                             City::QuayApron.centre + Vec3{46.f, 0.f, -12.f}};
-    for (const Vec3& centre : clusters)
-        for (const Vec3& offset : {Vec3{}, Vec3{1.2f, 0.f, 0.7f}, Vec3{0.1f, 0.f, 1.4f}, Vec3{4.f, 0.f, -2.f}})
-            AddExplosiveBarrel(parent, centre + offset);
+    constexpr float RunUp = 12.f;  ///< metres
+    const Place dumps[] = {{City::MachineYard.centre + Vec3{100.f, 0.f, 14.f}, 180.f},
+                           {City::MachineYard.centre + Vec3{-100.f, 0.f, 20.f}, 180.f},
+                           {City::QuayApron.centre + Vec3{46.f, 0.f, -12.f}, 180.f},
+                           {City::Airstrip.centre + Vec3{48.f, 0.f, -330.f}, 90.f}};
+    int number = 0;
+    for (const Place& place : dumps) {
+        SceneObject& dump =
+            parent.AddChild(fmt::format("Barrels {}", ++number), place.ToWorld(Axis::Back * RunUp), place.rotation());
+        for (const Vec3& offset : {Vec3{}, Vec3{-0.8f, 0.f, 0.7f}, Vec3{0.8f, 0.f, 0.9f}, Vec3{4.f, 0.f, 3.f}})
+            AddExplosiveBarrel(dump, Axis::Forward * RunUp + offset);
+    }
 }
 
 void BuildFreeRide(SceneObject& root) {
@@ -108,6 +115,8 @@ void BuildFreeRide(SceneObject& root) {
         AddSafePoint(roaming, place.position, place.rotation(), 2.f * City::SideStreet.width);
     const Vec3 runwayStart = City::Airstrip.centre + Axis::Back * (City::Airstrip.size.y / 2.f - 30.f);
     AddSafePoint(roaming, runwayStart, {}, City::Airstrip.size.x / 2.f).object().name = "RunwayStart";
+    const Place& kicker = City::Ramps().back().foot;
+    AddSafePoint(roaming, kicker.ToWorld(Axis::Back * 60.f), kicker.rotation(), 10.f).object().name = "KickerRunUp";
 
     SceneObject& pickUps = root.AddChild("Pick-ups");
     AddStreetPickUps(pickUps);

@@ -143,6 +143,7 @@ SceneObject& AddExplosiveBarrel(SceneObject& parent, Vec3 position) {
     auto& blast = barrel.AddComponent<ExplosionArea>();
     blast.force = 18'000.f;
     blast.radius = 7.f;
+    blast.damage = 25;
     blast.delayExplosion = 0.06f;
     blast.layer = Layers::blastable;
     blast.OnExplosion.Subscribe(barrel, [burnt = Ref(barrel)] {

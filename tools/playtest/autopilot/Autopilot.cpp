@@ -12,6 +12,8 @@ constexpr float AimDistance = 4.f;    ///< metres ahead at a standstill
 constexpr float AimTime = 0.4f;       ///< and further seconds
 constexpr float SightDistance = 8.f;  ///< the same two for obstacles
 constexpr float SightTime = 1.3f;
+constexpr float CrossingTime = 1.8f;     ///< seconds ahead in which moving cars are reckoned with
+constexpr float CrossingRange = 80.f;    ///< metres
 constexpr float SteeringLead = 0.15f;    ///< seconds by which the bike's turn outlasts the key
 constexpr float HeadingSlack = 0.7f;     ///< degrees
 constexpr float SpeedSlack = 1.5f;       ///< m/s over the plan before it brakes
@@ -33,6 +35,53 @@ float FreeWay(Vec3 from, Vec3 to) {
     return hit ? hit->distance : Infinity;
 }
 
+/// The same along the line's bends, between two distances ahead; the metres count from the bike.
+float FreeWayAlong(const RideLine& line, float right, float from, float to) {
+    constexpr float Chord = 8.f;  ///< metres
+    for (float ahead = from; ahead < to; ahead += Chord)
+        if (const float free = FreeWay(line.Ahead(ahead, right), line.Ahead(ahead + Chord, right)); free < Infinity)
+            return ahead + free;
+    return Infinity;
+}
+
+/// Metres along the line to where a moving car will be when the bike gets there.
+float WayToCrossing(const RideLine& line, float right, float speed, const std::vector<Ref<Collider>>& cars) {
+    constexpr float Step = 2.f, CarReach = 2.5f, CarBerth = 2.3f, Margin = 4.f;  // metres
+    constexpr float Doubt = 0.7f;                                                // seconds either way
+    for (float ahead = Step; ahead < SightDistance + speed * CrossingTime; ahead += Step) {
+        const Vec3 point = Flat(line.Ahead(ahead, right));
+        const float arrival = ahead / std::max(speed, TurnAboutSpeed);
+        for (const Ref<Collider>& car : cars) {
+            const Vec3 from = Flat(car->transform().position()), velocity = Flat(car->attachedBody()->velocity());
+            const Vec3 early = from + velocity * std::max(arrival - Doubt, 0.f);
+            const Vec3 late = from + velocity * (arrival + Doubt) + Normalized(velocity) * CarReach;
+            if (Distance(ClosestPointOnSegment(early, late, point), point) < CarBerth)
+                return std::max(ahead - Margin, 0.f);
+        }
+    }
+    return Infinity;
+}
+
+/// The speed from which the bike can still slow to a harmless one for a car that it will pass closely.
+float SqueezeSpeed(const Transform& body) {
+    constexpr float Berth = 1.7f, Range = 22.f, Margin = 5.f;  // metres
+    float safe = Infinity;
+    for (const Ref<Collider>& car : Physics::OverlapSphere(body.position(), Range, Layers::Mask(Layers::Traffic))) {
+        const float ahead = Dot(car->transform().position() - body.position(), body.forward());
+        const Vec3 abreast = body.position() + body.forward() * ahead + Axis::Up * Clearance;
+        if (ahead > 0.f && Distance(car->ClosestPoint(abreast), abreast) < Berth)
+            safe = std::min(safe, std::sqrt(Square(TurnAboutSpeed) + ObstacleBraking * std::max(ahead - Margin, 0.f)));
+    }
+    return safe;
+}
+
+std::vector<Ref<Collider>> MovingCarsNear(Vec3 position) {
+    std::vector<Ref<Collider>> cars = Physics::OverlapSphere(position, CrossingRange, Layers::Mask(Layers::Traffic));
+    std::erase_if(
+        cars, [](const auto& car) { return !car->attachedBody() || Length(car->attachedBody()->velocity()) < 1.f; });
+    return cars;
+}
+
 }  // namespace
 
 void Autopilot::Ride() {
@@ -52,6 +101,7 @@ Autopilot::Keys Autopilot::Decide(const ICharacterController& bike) {
     const Vec3 aim = line->Ahead(AimDistance + std::abs(speed) * AimTime, swerve);
 
     float wanted = std::min(line->SafeSpeed(), std::max(std::sqrt(2.f * ObstacleBraking * freeWay), CreepSpeed));
+    if (line->givesWay) wanted = std::min(wanted, SqueezeSpeed(body));
     if (Angle(Flat(body.forward()), Flat(aim - body.position())) > TurnAboutAngle)
         wanted = std::min(wanted, TurnAboutSpeed);
 
@@ -72,11 +122,15 @@ float Autopilot::ChooseSwerve(const RideLine& line, Vec3 position, float speed) 
     for (float right = -line.leeway; right <= line.leeway; right += SwerveStep) choices.push_back(right);
     std::ranges::sort(choices, {}, [this](float right) { return std::abs(right) + 0.8f * std::abs(right - swerve); });
 
+    const auto cars = line.givesWay ? MovingCarsNear(position) : std::vector<Ref<Collider>>{};
     float best = swerve;
     freeWay = -1.f;
     for (const float right : choices) {
         const Vec3 aim = line.Ahead(near, right);
-        const float free = std::min(FreeWay(nose, aim), near + FreeWay(aim, line.Ahead(sight, right)));
+        const float beyond =
+            line.givesWay ? std::min(FreeWayAlong(line, right, near, sight), WayToCrossing(line, right, speed, cars))
+                          : near + FreeWay(aim, line.Ahead(sight, right));
+        const float free = std::min(FreeWay(nose, aim), beyond);
         if (free > freeWay) std::tie(best, freeWay) = std::pair(right, free);
         if (free == Infinity) break;
     }

@@ -97,6 +97,7 @@ void Navigator::DrawWayToPoint(const Transform& bike) {
         if (Distance(point, bike.position()) > JoinDistance && Distance(point, goal.position) > JoinDistance)
             line.Add(last = point, ErrandSpeed);
     line.leeway = 3.f;
+    line.givesWay = true;
     if (goal.kind == Goal::Kind::PassPoint) return line.Add(goal.position);
     // A limit holds along a stretch, so the stop needs one of its own.
     line.Add(MoveTowards(goal.position, last, 2.f), 0.f);
@@ -111,6 +112,7 @@ void Navigator::DrawTour(const Transform& bike) {
     for (int lane = start.lane; line.remaining() < TourLength; lane = turns.Pick(streets.lanes()[lane].next))
         AddSpline(line, streets.lanes()[lane].path, std::exchange(from, 0.f), TourSpeed);
     line.leeway = 3.f;
+    line.givesWay = true;
 }
 
 }  // namespace Playtest

@@ -10,7 +10,8 @@ using namespace Content;
 /// A line to ride along, and how far along it a bike has come.
 class RideLine {
 public:
-    float leeway = 0.f;  ///< metres that a rider may swerve to either side
+    float leeway = 0.f;     ///< metres that a rider may swerve to either side
+    bool givesWay = false;  ///< to crossing and oncoming cars
 
     /// `speedLimit`, in m/s, holds from this point to the next.
     void Add(Vec3 position, float speedLimit = Infinity);
