@@ -1,5 +1,6 @@
 // Free ride in the whole game: what the city costs to load, and to draw with its traffic, props and HUD.
 
+#include "app/Application.h"
 #include "bench/Bench.h"
 #include "content/city/City.h"
 #include "content/scenes/Scenes.h"
@@ -16,6 +17,7 @@ using namespace Playtest;
 namespace {
 
 void StartFreeRide(Tester& tester, Quality quality) {
+    StartGame();
     Boot(tester);
     QualityManager::SetQuality(quality);
     GameplayController::instance->autoRequestTypies.clear();
