@@ -31,7 +31,7 @@ vec3 SkyColor(vec3 direction) {
 
 float HazeAmount(float depth) {
     float t = clamp((depth - hazeRange.x) * hazeRange.y, 0.0, 1.0);
-    return t * (0.7 + 0.3 * t);
+    return t * (0.9 + 0.1 * t);
 }
 
 vec3 AmbientLight(vec3 normal) {

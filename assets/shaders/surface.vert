@@ -80,7 +80,7 @@ void main() {
     vUv.x -= vLayer * LAYER_STRIDE;
     vec3 mirrored = reflect(view, normal);
     vGlass = SkyColor(vec3(mirrored.x, abs(mirrored.y) * 0.7 + 0.12, mirrored.z)) * (0.62 + 0.45 * lit);
-    vGlass = mix(vGlass, vGlass.ggg * color.rgb * 1.25, 0.55);  // panes take on some of their building's colour
+    vGlass = mix(vGlass, vGlass.ggg * color.rgb * 1.25, 0.4);  // panes take on some of their building's colour
     lit = mix(vec3(1.1), lit, color.a);
     shaded = mix(vec3(1.1), shaded, color.a);
 #endif

@@ -22,7 +22,13 @@ Scenery BuildScenery() {
     Scenery scenery;
     BuildMeetingPoints(scenery);
     BuildRamps(scenery);
-    for (const Streets::Block& block : Network().blocks()) BuildBlock(scenery, block);
+    // Each block has its own seed, so that a change to one leaves the others as they are.
+    uint64_t seed = 100;
+    for (const Streets::Block& block : Network().blocks()) {
+        scenery.random = RandomStream(++seed);
+        BuildBlock(scenery, block);
+    }
+    scenery.random = RandomStream(++seed);
     BuildRoads(scenery);
     scenery.Finish();
     return scenery;

@@ -20,7 +20,7 @@ struct Atmosphere {
     float cloudCover = 0.42f;  ///< 0..1
 
     float hazeStart = 60.f;  ///< metres
-    float hazeEnd = 800.f;   ///< metres at the highest quality; nothing is drawn beyond it
+    float hazeEnd = 1250.f;  ///< metres at the highest quality; nothing is drawn beyond it
 
     /// Neutral light from the front, for thumbnails and rooms.
     static Atmosphere Studio();

@@ -13,9 +13,14 @@ namespace Engine::Graphics {
 namespace {
 
 constexpr QualityProfile Profiles[QualityLevels] = {
-    {.viewScale = 0.5f},
-    {.viewScale = 0.65f, .lampDistance = 20.f, .fineTextures = true},
-    {.viewScale = 0.85f, .shadowMapSize = 1536, .edgeSamples = 4, .lampDistance = 30.f, .fineTextures = true},
+    {.viewScale = 0.5f, .hazeScale = 0.4f, .cullsTiles = true},
+    {.viewScale = 0.65f, .hazeScale = 0.65f, .lampDistance = 20.f, .fineTextures = true},
+    {.viewScale = 0.85f,
+     .hazeScale = 0.9f,
+     .shadowMapSize = 1536,
+     .edgeSamples = 4,
+     .lampDistance = 30.f,
+     .fineTextures = true},
     {.viewScale = 1.f, .shadowMapSize = 2048, .edgeSamples = 4, .lampDistance = 40.f, .fineTextures = true},
 };
 constexpr int SnapshotOversampling = 3;

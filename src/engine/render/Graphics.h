@@ -9,11 +9,13 @@ class Camera;
 
 /// What a quality level pays for.
 struct QualityProfile {
-    float viewScale = 1.f;      ///< multiplies every draw distance, and the haze
+    float viewScale = 1.f;      ///< multiplies every draw distance
+    float hazeScale = 1.f;      ///< multiplies the distances of the haze
     int shadowMapSize = 0;      ///< texels a side; 0 for no sun shadows
     int edgeSamples = 0;        ///< samples a pixel; 0 for no smoothing
     float lampDistance = 0;     ///< metres from the camera within which lamps shine
     bool fineTextures = false;  ///< blends between mipmaps
+    bool cullsTiles = false;    ///< spends draw calls to save triangles; only without sun shadows
 };
 
 /// The work of one picture.

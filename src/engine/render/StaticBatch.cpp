@@ -1,6 +1,13 @@
 #include "engine/render/StaticBatch.h"
 
+#include "engine/render/BatchRenderer.h"
+
 namespace Engine {
+namespace {
+
+constexpr float SmallestTile = 70.f;  ///< metres
+
+}  // namespace
 
 void StaticBatch::Add(const BatchStyle& style, std::shared_ptr<Mesh> mesh, const Mat4& matrix, Color tint) {
     if (mesh->bounds().empty()) return;
@@ -16,9 +23,10 @@ void StaticBatch::Add(const BatchStyle& style, std::shared_ptr<Mesh> mesh, const
 void StaticBatch::Build(SceneObject& parent) {
     for (auto& [key, cell] : cells) {
         auto mesh = Mesh::Lazy(cell.bounds, [pieces = std::move(cell.pieces)] { return Merge(pieces); });
-        auto& renderer = parent.AddChild("Batch").AddComponent<MeshRenderer>(std::move(mesh), cell.style.material);
+        auto& renderer = parent.AddChild("Batch").AddComponent<BatchRenderer>(std::move(mesh), cell.style.material);
         renderer.drawDistance = cell.style.drawDistance;
         renderer.shadows = cell.style.shadows;
+        renderer.tileSize = Clamp(cell.style.cellSize / 3.f, SmallestTile, SmallestTile * 2.f);
     }
     cells.clear();
 }

@@ -25,6 +25,9 @@ void LayOpenGround(Scenery& scenery, const Streets::Block& block, Surface surfac
 /// A stack of shipping containers, 12 m long along the place's forward axis.
 void AddContainers(Scenery& scenery, const Place& place, int count);
 
+/// Its place is the middle of its front row, and faces toward its back.
+void AddGrandstand(Scenery& scenery, const Place& front, float length);
+
 // The plots that the minimap shows too.
 inline constexpr Plot Quay{{205.f, 0.f, -478.f}, {450.f, 84.f}};
 inline constexpr Plot Promenade{{-220.f, 0.f, -448.f}, {400.f, 24.f}};

@@ -2,13 +2,13 @@
 #include "content/city/scenery/Buildings.h"
 #include "content/city/scenery/Furniture.h"
 #include "content/city/scenery/Roads.h"
-#include "content/models/kit/Painter.h"
+#include "engine/base/Noise.h"
 
 namespace Content::City {
 namespace {
 
 constexpr Vec2 HillCell{75.f, 76.f};  ///< metres; a whole number of them spans the grounds
-constexpr int HillCellsBeyond = 20;   ///< further than the haze lets anybody see
+constexpr int HillCellsBeyond = 22;   ///< further than the haze lets anybody see
 
 /// Where a line from inside the grounds meets their boundary.
 Vec3 ReachBoundary(Vec3 from, Vec3 direction) {
@@ -127,7 +127,40 @@ void FenceGrounds(Scenery& scenery) {
     }
 }
 
+void AddAeroplane(Scenery& scenery, const Place& place, Color livery) {
+    MeshBuilder& m = scenery.Near(place.position, Tier::Woods);
+    const auto scope = m.At(place.position, {0.f, place.yaw, 0.f});
+    m.Tint(Palette::White)
+        .Hull({{-5.f, 1.7f, 2.1f, 0.12f},
+               {-0.8f, 0.8f, 2.4f, 0.7f},
+               {1.2f, 0.7f, 2.4f, 0.7f},
+               {2.f, 0.8f, 1.8f, 0.6f},
+               {3.4f, 1.f, 1.7f, 0.35f}},
+              3.f, 8);
+    m.Tint(Palette::Window)
+        .Box({0.f, 2.f, 0.6f}, {1.42f, 0.55f, 1.9f})
+        .Tint(Palette::Charcoal)
+        .Box({0.f, 1.35f, 3.5f}, {0.18f, 2.f, 0.06f});
+    m.Tint(livery)
+        .Box({0.f, 2.5f, 0.4f}, {11.f, 0.16f, 1.7f})
+        .Box({0.f, 2.f, -4.6f}, {3.6f, 0.1f, 1.f})
+        .Beam({0.f, 2.f, -4.3f}, {0.f, 3.5f, -5.f}, {0.1f, 1.1f});
+    m.Mirrored([&] {
+        m.Beam({0.4f, 1.f, 0.8f}, {1.2f, 0.3f, 1.f}, Vec2{0.1f})
+            .Tint(Palette::Rubber)
+            .Rod({1.1f, 0.3f, 1.f}, {1.35f, 0.3f, 1.f}, 0.3f, 6);
+    });
+    m.Tint(Palette::Rubber).Beam({0.f, 0.f, 2.8f}, {0.f, 1.f, 2.7f}, Vec2{0.2f});
+    scenery.AddSolid(place, {1.5f, 2.4f, 8.f});
+}
+
 void BuildAirstrip(Scenery& scenery) {
+    constexpr Color Liveries[] = {Palette::Red, Palette::Blue, Palette::Yellow};
+    for (const float z : {-305.f, -248.f, -15.f, 45.f, 102.f, 350.f})
+        AddAeroplane(scenery, {{Airstrip.max().x + 8.f, 0.f, z}, -100.f}, scenery.random.Pick(Liveries));
+    // The lane with the ramps, between the ways in from the ring.
+    for (const auto& [from, to] : {std::pair{-270.f, -10.f}, {10.f, 410.f}})
+        scenery.Band(Tier::Patch, {{590.f, 0.f, from}, {590.f, 0.f, to}}, 13.f, Surface::Concrete, Palette::Concrete);
     scenery.Cover(Tier::Patch, CornersOf(Runway), Surface::Asphalt, AsphaltColor);
     const auto paint = [&](float x, float z, Vec2 size) {
         scenery.Cover(Tier::Marking, CornersOf({{Runway.centre.x + x, 0.f, z}, size}), Surface::Asphalt, RoadPaint);

@@ -120,6 +120,9 @@ void BuildShowground(Scenery& scenery, const Streets::Block& block) {
     int poster = 0;
     for (float x = low.x + 20.f; x < high.x; x += 65.f, ++poster) {
         AddFixture(scenery, Fixture::Floodlight, {{x, 0.f, low.z - 5.f}, 90.f});
+        if (x + 60.f < high.x) AddGrandstand(scenery, {{x + 32.f, 0.f, low.z - 0.5f}, 180.f}, 44.f);
+        for (const float along : {14.f, 24.f, 34.f})
+            if (x + along < high.x) AddStall(scenery, {{x + along, 0.f, high.z + 4.f}});
         AddBillboard(scenery, Nth(Surface::FirstPoster, poster % PosterKinds), {{x, 0.f, high.z + 5.f}}, 13.f, 4.5f);
     }
 }
@@ -130,8 +133,15 @@ void BuildMeetingPoints(Scenery& scenery) {
                 {{GaragePoint.ToWorld({0.f, 0.f, -PlaceClearance}), GaragePoint.yaw + 180.f}, GarageWidth, 16.8f});
     // The forecourt: neighbours are kept from building in front of the doors.
     scenery.reserved.push_back(
-        {{GaragePoint.position, GaragePoint.yaw}, {GarageWidth + 4.f, 0.f, PlaceClearance * 2.f}});
+        {{GaragePoint.position, GaragePoint.yaw}, {GarageWidth + 30.f, 0.f, PlaceClearance * 2.f}});
     scenery.reserved.push_back({JumpCrashPoint, {PlaceClearance * 2.6f, 0.f, PlaceClearance * 2.f}});
+    AddBillboard(scenery, Surface::GarageSign, {GaragePoint.ToWorld({-22.f, 0.f, 4.f})}, 8.f, 4.5f);
+    for (const float side : {-1.f, 1.f}) {
+        AddContainers(scenery, {GaragePoint.ToWorld({side * 21.f, 0.f, -PlaceClearance - 1.5f})}, 1);
+        AddContainers(scenery, {JumpCrashPoint.ToWorld({side * 6.5f, 0.f, -PlaceClearance - 1.5f})}, 2);
+    }
+    AddBillboard(scenery, Nth(Surface::FirstPoster, PosterKinds - 1),
+                 {JumpCrashPoint.ToWorld({0.f, 5.4f, -PlaceClearance - 1.5f}), JumpCrashPoint.yaw}, 11.f, 0.6f);
     for (const Solid& court : scenery.reserved) {
         scenery.Cover(Tier::Patch, court.Footprint(), Surface::Concrete, Palette::Concrete.Shaded(1.1f));
         scenery.rideable.Polygon(court.Footprint());

@@ -50,7 +50,14 @@ void AddShip(Scenery& scenery, Vec3 middle) {
         const auto scope = m.At(middle);
         m.Tint(Palette::Red).Prism(deck, SeaLevel, 1.f).Tint(Palette::Navy).Prism(deck, 1.f, 7.f);
         const Outline house = Rectangle({-64.f, 0.f}, {13.f, 21.f});
-        AddWalls(m.Tint(Palette::White), house, 7.f, 23.5f, Surface::Balconies, {10.f, 5.5f});
+        m.Tint(Palette::White).Prism(Inset(deck, -0.15f), 6.2f, 7.3f);
+        AddWalls(m, house, 7.f, 20.2f, Surface::Plain, Frontage);
+        for (float height = 10.f; height < 21.f; height += 3.3f) {
+            m.Tint(Palette::White).Prism(Inset(house, -1.f), height, height + 0.3f).Tint(Palette::Window);
+            for (float z = -8.f; z < 9.f; z += 4.f) m.Box({-64.f, height - 1.3f, z}, {13.2f, 0.8f, 1.f});
+            for (float x = -68.f; x < -59.f; x += 4.f) m.Box({x, height - 1.3f, 0.f}, {1.f, 0.8f, 21.2f});
+        }
+        AddWalls(m.Tint(Palette::White), house, 20.2f, 23.5f, Surface::Ribbon, {13.f, 6.6f});
         AddFlatRoof(m, house, 23.5f);
         m.Tint(Palette::Ink)
             .Rod({-66.f, 29.f, 0.f}, {-66.2f, 30.5f, 0.f}, 2.3f)

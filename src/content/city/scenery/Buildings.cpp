@@ -249,12 +249,15 @@ void BuildTower(Scenery& scenery, const Lot& lot) {
 void BuildWarehouse(Scenery& scenery, const Lot& lot) {
     Site site(scenery, lot);
     const Color color = site.random.Pick(Sheeting);
-    site.GroundFloor(site.random.Pick(Bricks), Surface::LoadingBay, 0.f);
+    site.GroundFloor(Lerp(site.random.Pick(Sheeting), Palette::White, 0.6f), Surface::LoadingBay, 0.f);
     float top = Frontage.y + site.random.Range(3.f, 6.f);
     if (site.random.Chance(0.35f)) {
         top = site.Floors(site.plan, Frontage.y, 2, Surface::Brick, site.random.Pick(Bricks));
     } else {
         AddWalls(site.mass.Tint(color), site.plan, Frontage.y, top, Surface::Corrugated, {14.f, top - Frontage.y});
+        const float poster = top - Frontage.y - 0.8f;
+        site.detail.Tint(LitShop).Card({lot.width * 0.2f, (Frontage.y + top) * 0.5f, -0.15f}, {poster * 2.f, poster},
+                                       Tiled(Nth(Surface::FirstPoster, site.random.Range(0, PosterKinds))));
     }
     site.PitchedRoof(top, 4.f, Surface::Corrugated, Lerp(color, Palette::Alloy, 0.7f));
     site.MakeSolid(top);

@@ -7,6 +7,7 @@
 
 #include "content/Prelude.h"
 #include "engine/base/Bitmap.h"
+#include "engine/base/Noise.h"
 
 namespace Engine {
 class Texture;
@@ -51,8 +52,5 @@ public:
     /// Fills where `distance`, in pixels from the shape's edge, is negative.
     Painter& Shape(Vec2 min, Vec2 max, Color color, const std::function<float(Vec2)>& distance);
 };
-
-/// Smooth noise in 0..1 with one feature a unit; repeats every `period` units.
-float ValueNoise(Vec2 point, glm::ivec2 period, uint32_t seed = 1);
 
 }  // namespace Content

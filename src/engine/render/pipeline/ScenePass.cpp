@@ -97,7 +97,7 @@ DrawStatistics ScenePass::Draw(DrawList& list, GLuint framebuffer, Color backdro
 
 void ScenePass::SendView(const View& view) {
     const Atmosphere& air = view.atmosphere;
-    const float hazeStart = air.hazeStart * view.quality.viewScale;
+    const float hazeStart = air.hazeStart * view.quality.hazeScale;
     const ViewBlock block{
         .viewProjection = view.worldToClip,
         .shadowProjection = {shadows.cascade(0).worldToMap, shadows.cascade(1).worldToMap},

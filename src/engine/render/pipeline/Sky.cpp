@@ -1,6 +1,6 @@
 #include "engine/render/pipeline/Sky.h"
 
-#include "engine/base/Random.h"
+#include "engine/base/Noise.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/pipeline/Shader.h"
 #include "engine/time/Time.h"
@@ -11,24 +11,12 @@ namespace {
 constexpr int NoiseSize = 256;
 constexpr Vec2 CloudDrift{0.0011f, 0.0004f};  ///< texture repeats a second
 
-/// Smooth noise in 0..1 with `cells` bumps across 0..1, after which it repeats.
-float ValueNoise(Vec2 point, int cells) {
-    const Vec2 scaled = point * float(cells);
-    const Vec2 blend = glm::smoothstep(0.f, 1.f, glm::fract(scaled));
-    const auto corner = [&](int right, int up) {
-        const int x = (FloorToInt(scaled.x) + right + cells) % cells;
-        const int y = (FloorToInt(scaled.y) + up + cells) % cells;
-        return RandomStream(uint64_t(cells) * 1'000'003 + uint64_t(y) * 1009 + uint64_t(x)).Value();
-    };
-    return Lerp(Lerp(corner(0, 0), corner(1, 0), blend.x), Lerp(corner(0, 1), corner(1, 1), blend.x), blend.y);
-}
-
 float FractalNoise(Vec2 point, int cells, int octaves) {
     float sum = 0.f;
     float total = 0.f;
     float weight = 1.f;
     for (int octave = 0; octave < octaves; ++octave, weight *= 0.48f) {
-        sum += ValueNoise(point, cells << octave) * weight;
+        sum += ValueNoise(point * float(cells << octave), glm::ivec2{cells << octave}, octave) * weight;
         total += weight;
     }
     return sum / total;
@@ -41,8 +29,8 @@ Bitmap PaintNoise() {
             const Vec2 point = Vec2{float(x), float(y)} / float(NoiseSize);
             const float cloud = FractalNoise(point, 6, 5);
             const float sunward = FractalNoise(point - Vec2{0.014f, 0.012f}, 6, 3);
-            bitmap.at(x, y) =
-                Color{cloud, 0.68f + (cloud - sunward) * 4.f, FractalNoise(point, 9, 4), ValueNoise(point, 41)};
+            bitmap.at(x, y) = Color{cloud, 0.68f + (cloud - sunward) * 4.f, FractalNoise(point, 9, 4),
+                                    ValueNoise(point * 41.f, {41, 41})};
         }
     }
     return bitmap;

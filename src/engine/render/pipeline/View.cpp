@@ -8,8 +8,8 @@ namespace Engine {
 namespace {
 
 // Haze lies low, so the view from above it reaches further.
-constexpr float HazeLayer = 10.f;      ///< metres
-constexpr float SightPerHeight = 4.f;  ///< metres for each metre above it
+constexpr float HazeLayer = 10.f;       ///< metres
+constexpr float SightPerHeight = 2.5f;  ///< metres for each metre above it
 
 Vec3 FurthestCorner(const Bounds& box, Vec3 direction) {
     return glm::mix(box.min, box.max, glm::greaterThan(direction, Vec3{0.f}));
@@ -58,7 +58,7 @@ void View::Aim(Vec3 from, Quat facing, const Mat4& projection) {
 }
 
 float View::hazeEnd() const {
-    return atmosphere.hazeEnd * quality.viewScale + Clamp(position.y - HazeLayer, 0.f, 200.f) * SightPerHeight;
+    return atmosphere.hazeEnd * quality.hazeScale + Clamp(position.y - HazeLayer, 0.f, 200.f) * SightPerHeight;
 }
 
 bool View::IsLostInHaze(const Bounds& box) const {
