@@ -70,6 +70,7 @@ TEST(RideCamera, ACrashDuringTheCountdownDoesNotLeaveTheRunInTheCinematicCamera)
 TEST(RideCamera, ChasesSteadilyAtAnyFrameRateAndWidensWithSpeed) {
     for (const float fps : {30.f, 144.f}) {
         DressedBike bike("comet");
+        RunFor(1.f);
         const float fovAtRest = Camera::main()->fieldOfView;
         Launch(bike.physics, 250.f);
         bike.input.Acceleration = 1.f;
