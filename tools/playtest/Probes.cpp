@@ -1,6 +1,7 @@
 #include "playtest/Probes.h"
 
 #include <fmt/ranges.h>
+#include <malloc.h>
 
 #include "ads/AdsManager.h"
 #include "bike/input/PlayerInputController.h"
@@ -48,6 +49,8 @@ const Probe probes[] = {
     {"ads", []() -> Reading { return double(AdsManager::UserData().adTotal()); }},
     {"time", []() -> Reading { return double(Time::realNow()); }},
     {"objects", []() -> Reading { return double(SceneObject::liveCount()); }},
+    {"heap", []() -> Reading { return double(mallinfo2().uordblks + mallinfo2().hblkhd) / (1 << 20); }},
+    {"has-save", []() -> Reading { return ToText(!AdsManager::UserData().isFirstTime); }},
     {"text", []() -> Reading { return fmt::format("{}", fmt::join(Inspect::VisibleText(), " | ")); }},
 };
 // clang-format on
@@ -73,6 +76,12 @@ ICharacterController& PlayersBike() {
     const Ref<ICharacterController> bike = PlayerInputController::drivenBike();
     if (!bike) throw Failure("the player has no bike");
     return *bike;
+}
+
+void PlaceBike(const std::string& objectName) {
+    const Ref<SceneObject> target = Scenes::FindObject(objectName);
+    if (!target) throw Failure(fmt::format("no object is called \"{}\"", objectName));
+    PlayersBike().SetPosition(target->transform().position(), target->transform().rotation());
 }
 
 bool IsProbe(const std::string& name) {

@@ -13,6 +13,8 @@ namespace Playtest {
 
 /// Throws `Failure` while there is none.
 Game::ICharacterController& PlayersBike();
+/// Puts it at a scene object.
+void PlaceBike(const std::string& objectName);
 
 /// What a script can read of the game: a number or a text.
 using Reading = std::variant<double, std::string>;

@@ -1,13 +1,14 @@
 #include "playtest/Steps.h"
 
-#include "bike/control/ICharacterController.h"
 #include "engine/host/App.h"
 #include "engine/host/Keyboard.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "playtest/Boot.h"
-#include "playtest/Monkey.h"
 #include "playtest/autopilot/Autopilot.h"
+#include "playtest/stress/Monkey.h"
+#include "playtest/stress/Outages.h"
+#include "playtest/stress/Rides.h"
 
 namespace Playtest {
 namespace {
@@ -57,9 +58,7 @@ void Type(const Call& call) {
 }
 
 void Place(const Call& call) {
-    const Ref<SceneObject> target = Scenes::FindObject(call[0]);
-    if (!target) throw Failure(fmt::format("no object is called \"{}\"", call[0]));
-    PlayersBike().SetPosition(target->transform().position(), target->transform().rotation());
+    PlaceBike(call[0]);
     call.tester.RunFrame();
 }
 
@@ -70,6 +69,19 @@ void CheckSwitch(const Step& step) {
 void SwitchAutopilot(const Call& call) {
     call.tester.eachFrame = {};
     if (call[0] == "on") call.tester.eachFrame = [pilot = std::make_shared<Autopilot>()] { pilot->Ride(); };
+}
+
+void CheckMonkey(const Step& step) {
+    if (step.arguments.size() == 2 && step.arguments[1] != "outages") step.Fail("expected \"outages\"");
+}
+
+void RunMonkey(const Call& call) {
+    Monkey(call.tester, call.step.Number(0), call.step.arguments.size() == 2);
+}
+
+void StartOutage(const Call& call) {
+    AllowServiceErrors(call.tester);
+    UpsetServices(Random);
 }
 
 void Await(const Call& call, float limit) {
@@ -105,7 +117,10 @@ const Verb verbs[] = {
     {"type", 1, 1, Type},
     {"place", 1, 1, Place},
     {"autopilot", 1, 1, SwitchAutopilot, CheckSwitch},
-    {"monkey", 1, 1, [](const Call& call) { Monkey(call.tester, call.step.Number(0)); }},
+    {"monkey", 1, 2, RunMonkey, CheckMonkey},
+    {"outage", 0, 0, StartOutage},
+    {"find-ride", 0, 0, [](const Call& call) { FindWayToRide(call.tester); }},
+    {"cruise", 1, 1, [](const Call& call) { Cruise(call.tester, call.step.Number(0)); }},
     {"background", 1, 1, [](const Call& call) { call.tester.Background(call.step.Number(0)); }},
     {"quit", 0, 0, [](const Call& call) { call.tester.Quit(); }},
     {"restart", 0, 0, [](const Call& call) { call.tester.Quit(); }},
