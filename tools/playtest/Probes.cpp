@@ -11,6 +11,7 @@
 #include "data/records/UserData.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/ui/Inspect.h"
+#include "gameplay/racing/AIBikeController.h"
 #include "gameplay/run/GameplayController.h"
 #include "playtest/Tester.h"
 #include "playtest/WornLooks.h"
@@ -41,6 +42,8 @@ const Probe probes[] = {
     {"hp", []() -> Reading { return double(Stats().hp()); }},
     {"crashed", []() -> Reading { return ToText(Stats().isCrash); }},
     {"nitro", []() -> Reading { return double(Stats().boostAmount()); }},
+    {"rank", []() -> Reading { return double(Stats().missionStats.order() + 1); }},
+    {"rivals", []() -> Reading { return double(Scenes::FindComponents<AIBikeController>().size()); }},
     {"looks", []() -> Reading { return WornLooks(PlayersBike().mGameObject()); }},
     {"soft", []() -> Reading { return double(CurrencyManager::TotalSoft()); }},
     {"hard", []() -> Reading { return double(CurrencyManager::TotalHard()); }},
