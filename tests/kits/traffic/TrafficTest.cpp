@@ -161,3 +161,31 @@ TEST_F(CityTraffic, FollowsThePlayerAndTheCapFromOnePool) {
     system->capSource = [] { return std::nullopt; };
     EXPECT_EQ(system->cap(), 36);
 }
+
+TEST_F(CityTraffic, AReservedRouteKeepsItsLeftHalfAndItsTurnsFree) {
+    StartWith(40);
+    const Vec3 stops[] = {{0.f, 0.f, -280.f}, {0.f, 0.f, 140.f}, {280.f, 0.f, 140.f}};
+    auto& reservation =
+        Spawn<Traffic::RouteReservation>([&](auto& it) { it.route = City::Network().FindRoute(stops); });
+    system->StartRoutine(system->ResetTraffic());
+
+    int alongside = 0, inTheWay = 0;
+    const auto watch = [&] {
+        alongside = inTheWay = 0;
+        for (int second = 0; second < 60; ++second) {
+            RunFor(1.f, 10.f);
+            for (const Ref<TrafficCar>& car : cars()) {
+                const Vec3 at = car->lanePosition();
+                if (std::abs(at.x) > 10.f || at.z < -260.f || at.z > 150.f) continue;
+                ++(at.x > 1.f && at.z < 125.f ? alongside : inTheWay);
+            }
+        }
+    };
+    watch();
+    EXPECT_GT(alongside, 10);
+    EXPECT_EQ(inTheWay, 0);
+
+    Destroy(reservation.object());
+    watch();
+    EXPECT_GT(inTheWay, 10);
+}

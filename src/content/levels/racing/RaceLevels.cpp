@@ -15,7 +15,7 @@ namespace {
 
 constexpr int GridPlaces = 8;
 constexpr float PlayerStart = 30.f;     ///< metres along the first street
-constexpr float GridRowLength = 5.f;    ///< metres from one place to the next
+constexpr float GridRowLength = 7.f;    ///< metres from one place to the next
 constexpr float LaneWidth = 1.8f;       ///< metres
 constexpr float RunOff = 110.f;         ///< metres of the last street that lie beyond the finish
 constexpr float CheckPointGap = 200.f;  ///< metres at least
@@ -35,7 +35,7 @@ std::vector<Race> Races() {
         // Both avenues, then round the towers.
         {"racing_1",
          {{-3, 0}, {0, 0}, {0, 3}, {2, 3}, {2, 0}, {4, 0}},
-         {Curve::Linear({{130.f, 100.f}, {275.f, 140.f}}), 0.14f}},
+         {Curve::Linear({{130.f, 105.f}, {275.f, 140.f}}), 0.16f}},
         // Flat out round the ring, with a chicane among the warehouses.
         {"racing_2",
          {{-4, 1}, {-4, -2}, {-3, -3}, {0, -3}, {0, -2}, {2, -2}, {2, -3}, {3, -3}, {4, -2}, {4, 1}},

@@ -43,8 +43,8 @@ Template RivalBrain(RivalPace pace) {
         auto& brain = root.AddComponent<AIBikeController>();
         const float best = pace.topSpeed.Evaluate(DataManager::VehicleDatas->current()->topSpeedValue());
         brain.maxSpeedNavDrive = best * (1.f - Random.Range(0.f, pace.spread)) / KmhPerMetrePerSecond;
-        // They get away gently, so that a starter bike is not left behind at once.
-        brain.boostAccelerationByPath = Curve::Linear({{0.f, 0.8f}, {0.1f, 1.f}});
+        // They get away well, so that the player has them in sight and has to earn each place.
+        brain.boostAccelerationByPath = Curve::Linear({{0.f, 1.3f}, {0.1f, 1.f}});
         brain.agentID = RivalAgentType;
         brain.steeringSpeed = 10.f;
         brain.rays.obstacleLayer = Layers::Mask(Layers::Traffic, Layers::Dummy, Layers::Bike);
