@@ -8,7 +8,7 @@ namespace Testing {
 
 /// The save and the main scene, as start-up leaves them, without a content scene and without ads.
 inline void LoadMainScene() {
-    LoadSavedGame();
+    if (!DataManager::IsLoaded) LoadSavedGame();
     DataManager::UserData->setIsRemovedAds(true);
     AdsManager::IsInit = true;
     AdsSplash::IsShowing = false;

@@ -47,6 +47,10 @@ void UIAnim::setStatus(UIAnimStatus value) {
     if (std::exchange(currentStatus, value) != value) OnAnimStatusChanged.Raise(value);
 }
 
+bool UIAnim::isUp() const {
+    return status() == UIAnimStatus::IsShowing || (status() == UIAnimStatus::IsShow && !hiding.IsActive());
+}
+
 bool UIAnim::CanShow() const {
     const auto* peers = PeersOf(navigation);
     const auto isShowing = [](const Ref<UIAnim>& peer) { return peer && peer->status() == UIAnimStatus::IsShowing; };

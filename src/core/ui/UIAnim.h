@@ -49,8 +49,8 @@ public:
     UIAnimStatus status() const { return currentStatus; }
     void setStatus(UIAnimStatus value);
     bool isAnimation() const { return status() == UIAnimStatus::IsShowing || status() == UIAnimStatus::IsHiding; }
-    /// Showing or shown.
-    bool isUp() const { return status() == UIAnimStatus::IsShowing || status() == UIAnimStatus::IsShow; }
+    /// Showing or shown, and not on its way out.
+    bool isUp() const;
 
     /// A hide is running, whatever the status reads.
     bool isLeaving() const { return hiding.IsActive(); }

@@ -75,7 +75,7 @@ RectTransform& AddCluster(Parent parent) {
     const Vec2 size{DialSize, DialSize + HealthHeight + 10.f};
     if (!App::isMobile()) return AddRect(parent, "Cluster", At(Align::BottomRight, {-Theme::Margin, 28.f}, size));
     RectTransform& cluster =
-        AddRect(parent, "Cluster", At(Align::TopLeft, {Theme::Margin + MinimapSize + 24.f, -Theme::Margin}, size));
+        AddRect(parent, "Cluster", At(Align::TopLeft, {Theme::Margin + MinimapSize + 34.f, -Theme::Margin}, size));
     cluster.transform().setLocalScale(Vec3{MinimapSize / size.y});
     return cluster;
 }

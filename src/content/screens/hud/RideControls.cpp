@@ -45,7 +45,13 @@ void AddClickButtons(Parent parent, PlayerMobileControlInput& holder, UIAnim& se
     AddClickButton(row, "Settings", Theme::Icons::Settings).onClick.Subscribe(&settings, &UIAnim::SetShow);
 }
 
+/// Looks pressed only when it is told to, so that it goes dark as a finger slides off.
+class SlidePad : public Button {
+    void OnPointerDown(const Pointer&) override {}
+};
+
 /// A silent control, a little larger than it looks. Without a caption the icon fills it.
+template <class Pad>
 Button& AddPad(Parent layout, std::string name, const Place& place, std::string icon, std::string_view caption) {
     Image& face = AddImage(layout, std::move(name), place, {}, Image::Round);
     AddImage(face, "Reach", Stretched(-ThumbSlack), Colors::Clear).takesPointers = true;
@@ -58,16 +64,16 @@ Button& AddPad(Parent layout, std::string name, const Place& place, std::string 
         AddLabel(face, "Caption", Centered({width * 0.74f, 34.f}, {0.f, -width * 0.21f}), caption,
                  Theme::Resized(Theme::Heading, width * 0.15f));
     }
-    return Light(face.object().AddComponent<Button>(), face);
+    return Light(face.object().AddComponent<Pad>(), face);
 }
 
 UIControllerButton& AddControl(Parent layout, std::string name, const Place& place, std::string icon,
                                std::string_view caption = {}) {
-    return AddPad(layout, std::move(name), place, std::move(icon), caption).object().AddComponent<UIControllerButton>();
+    return AddPad<SlidePad>(layout, std::move(name), place, std::move(icon), caption).object().AddComponent<UIControllerButton>();
 }
 
 UIBoosterButton& AddNitroButton(Parent layout, const Place& place) {
-    Button& pad = AddPad(layout, "Nitro", place, Theme::Icons::Nitro, "NITRO");
+    Button& pad = AddPad<Button>(layout, "Nitro", place, Theme::Icons::Nitro, "NITRO");
     pad.colors.pressed = Theme::Nitro;
     pad.transform().Find("Edge")->object().GetComponent<Image>()->color = Theme::Nitro;
     auto& nitro = pad.object().AddComponent<UIBoosterButton>();
