@@ -18,7 +18,8 @@ struct GuideRoute : HudStage {
     GuideRoute() {
         Show([](Parent parent) {
             AddMinimap(parent);
-            parent.object.GetComponentInChildren<Minimap>()->profile = {Texture::Create({64, 64}), {Vec3{-32.f}, Vec3{32.f}}};
+            parent.object.GetComponentInChildren<Minimap>()->profile = {Texture::Create({64, 64}),
+                                                                        {Vec3{-32.f}, Vec3{32.f}}};
         });
         bike = SpawnBike().GetComponent<ICharacterController>();
         start = Flat(bike->mGameObject().transform().position());
@@ -26,7 +27,8 @@ struct GuideRoute : HudStage {
         MeshData streets;
         for (const Rect& street : {Rect{{-5.f, -5.f}, {10.f, 60.f}}, Rect{{-5.f, 45.f}, {60.f, 10.f}}}) {
             const auto first = uint32_t(streets.vertices.size());
-            for (const Vec2& corner : {street.min, Vec2{street.min.x, street.max().y}, street.max(), Vec2{street.max().x, street.min.y}})
+            for (const Vec2& corner :
+                 {street.min, Vec2{street.min.x, street.max().y}, street.max(), Vec2{street.max().x, street.min.y}})
                 streets.vertices.push_back({start + Vec3{corner.x, 0.f, corner.y}});
             for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) streets.indices.push_back(first + corner);
         }
@@ -89,7 +91,8 @@ TEST_F(GuideRoute, AStreetLineShowsTheStretchAhead) {
     MissionStats& progress = bike->vehicleStats->missionStats;
     progress.pathLength = 100.f;
 
-    for (const auto& [percent, first, count] : {std::tuple{0.f, 0, 20}, {0.5f, 50, 20}, {0.875f, 87, 13}, {1.f, 0, 0}}) {
+    for (const auto& [percent, first, count] :
+         {std::tuple{0.f, 0, 20}, {0.5f, 50, 20}, {0.875f, 87, 13}, {1.f, 0, 0}}) {
         progress.setPathPercent(percent);
         RunFrames(2);
         ASSERT_EQ(int(window.points.size()), count);
@@ -101,7 +104,8 @@ TEST_F(GuideRoute, AStreetLineShowsTheStretchAhead) {
 }
 
 TEST_F(GuideRoute, TheMinimapKeepsTheWayAheadUpWithItsPictureUnderItsMarkers) {
-    Transform& player = Spawn<MinimapMarker>([](MinimapMarker& made) { made.kind = MinimapMarker::Kind::Player; }).transform();
+    Transform& player =
+        Spawn<MinimapMarker>([](MinimapMarker& made) { made.kind = MinimapMarker::Kind::Player; }).transform();
     player.SetPose({10.f, 0.f, 20.f}, Euler(-60.f, 90.f, 0.f));
     RunFor(3.f);
 

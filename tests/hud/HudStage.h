@@ -30,7 +30,9 @@ inline void WatchVideo() {
     ASSERT_TRUE(RunUntil([] { return !IsAdBreakUp(); }));
 }
 
-inline int Cash() { return CurrencyManager::TotalSoft(); }
+inline int Cash() {
+    return CurrencyManager::TotalSoft();
+}
 
 /// Only the videos that a test asks for interrupt it, and the player has no cash.
 inline void QuietenAds() {

@@ -1,7 +1,7 @@
 #include "HudStage.h"
-#include "support/Ride.h"
 #include "hud/popups/UIMissionRequest.h"
 #include "hud/popups/UIMissionReward.h"
+#include "support/Ride.h"
 
 namespace Testing {
 namespace {
@@ -9,8 +9,9 @@ namespace {
 /// Writes down how the offers were answered.
 struct Offers {
     void Offer(std::string name) {
-        UIMissionRequest::Request(name, name, GameMode::Racing, [this, name] { answers += "accepted " + name; },
-                                  [this, name] { answers += "declined " + name; }, 5);
+        UIMissionRequest::Request(
+            name, name, GameMode::Racing, [this, name] { answers += "accepted " + name; },
+            [this, name] { answers += "declined " + name; }, 5);
     }
 
     std::string answers;

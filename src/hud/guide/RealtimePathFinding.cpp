@@ -112,9 +112,4 @@ Vec3 RealtimePathFinding::GetClosestPoint(Vec3 currentPosition) {
     return Navigation::NearestPoint(currentPosition, ClosestPointRange).value_or(currentPosition);
 }
 
-std::optional<Vec3> RealtimePathFinding::destination() {
-    if (!instance || !instance->isUpdate || !instance->Updates(UpdateType::Path)) return std::nullopt;
-    return instance->endPosition;
-}
-
 }  // namespace Game

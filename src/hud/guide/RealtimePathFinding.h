@@ -40,9 +40,6 @@ public:
     /// The nearest point of any mesh within a kilometre, or else the point itself.
     static Vec3 GetClosestPoint(Vec3 currentPosition);
 
-    /// Where the route leads, while there is one.
-    static std::optional<Vec3> destination();
-
 private:
     void Awake() override;
     void LateUpdate() override;

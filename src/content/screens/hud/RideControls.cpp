@@ -69,7 +69,9 @@ Button& AddPad(Parent layout, std::string name, const Place& place, std::string 
 
 UIControllerButton& AddControl(Parent layout, std::string name, const Place& place, std::string icon,
                                std::string_view caption = {}) {
-    return AddPad<SlidePad>(layout, std::move(name), place, std::move(icon), caption).object().AddComponent<UIControllerButton>();
+    return AddPad<SlidePad>(layout, std::move(name), place, std::move(icon), caption)
+        .object()
+        .AddComponent<UIControllerButton>();
 }
 
 UIBoosterButton& AddNitroButton(Parent layout, const Place& place) {
