@@ -320,10 +320,4 @@ MeshBuilder& MeshBuilder::FadeUpward(Finish faded, float bottom, float top) {
     return *this;
 }
 
-size_t MeshBuilder::TriangleCount() const {
-    size_t count = 0;
-    for (const MeshData& layer : layers) count += layer.triangleCount();
-    return count;
-}
-
 }  // namespace Content

@@ -139,7 +139,6 @@ public:
     MeshBuilder& ShadeUpward(float bottom, float top, float strength);
     /// Fades the alpha of one finish from full at height `bottom` to nothing at `top`.
     MeshBuilder& FadeUpward(Finish faded, float bottom, float top);
-    size_t TriangleCount() const;
 
 private:
     static constexpr float defaultCrease = 50.f;  ///< degrees

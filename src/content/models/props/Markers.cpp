@@ -137,10 +137,6 @@ const Model& GetGateModel(Gate gate, float width) {
     return model;
 }
 
-Model ZoneModel(Color color, float radius) {
-    return {Zone(color, radius), Veil()};
-}
-
 Model BeaconModel(Color color, float radius) {
     // The shaft starts above the badge that floats over the zone.
     constexpr float foot = 8.f, shoulder = 13.f, top = 170.f;

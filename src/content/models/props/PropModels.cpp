@@ -57,24 +57,6 @@ void Cash(MeshBuilder& m) {
     });
 }
 
-void Coin(MeshBuilder& m) {
-    BothFaces(m, [&] {
-        m.Use(Finish::Glow, Color::Hex(0xFFD23C)).Extrude(Circle(0.41f, 16), 0.11f);
-        const auto sign = m.At({0.f, 0.f, -0.05f}, {}, {0.6f, 0.6f, 0.35f});
-        DollarSign(m.Tint(Color::Hex(0xC77D0A)));
-    });
-    const auto upright = m.At({}, {90.f, 0.f, 0.f});
-    m.Tint(Yellow).Smooth(30.f).Revolve({{0.f, -0.045f},
-                                         {0.39f, -0.045f},
-                                         {0.42f, -0.08f},
-                                         {0.5f, -0.06f},
-                                         {0.5f, 0.06f},
-                                         {0.42f, 0.08f},
-                                         {0.39f, 0.045f},
-                                         {0.f, 0.045f}},
-                                        16);
-}
-
 void Nitro(MeshBuilder& m) {
     constexpr Color blue = Color::Hex(0x1E8CFF);
     MeshBuilder bottle;
@@ -99,20 +81,6 @@ void Nitro(MeshBuilder& m) {
     });
     const auto tilted = m.At({}, {0.f, 0.f, -18.f});
     m.Add(bottle);
-}
-
-void Clock(MeshBuilder& m) {
-    m.Use(Finish::Glossy, Orange).Rod({0.f, 0.f, -0.11f}, {0.f, 0.f, 0.11f}, 0.55f, 18);
-    m.Tint(Alloy).Rod({0.f, 0.5f, 0.f}, {0.f, 0.68f, 0.f}, 0.06f, 6).Box({0.f, 0.7f, 0.f}, {0.26f, 0.1f, 0.16f});
-    m.Rod({0.35f, 0.35f, 0.f}, {0.48f, 0.48f, 0.f}, 0.06f, 6);
-    BothFaces(m, [&] {
-        const auto face = m.At({0.f, 0.f, -0.115f});
-        m.Use(Finish::Glow, White).Extrude(Circle(0.44f, 18), 0.01f);
-        m.Tint(Ink).Around(Axis::Forward, 12, [&] { m.Card({0.f, 0.37f, -0.01f}, {0.03f, 0.07f}); });
-        m.Card({0.f, 0.13f, -0.012f}, {0.05f, 0.32f})
-            .Tint(Red)
-            .Beam({0.f, 0.f, -0.015f}, {0.24f, -0.12f, -0.015f}, {0.01f, 0.05f});
-    });
 }
 
 void Barrel(Pieces& pieces, Color body, Color band, bool warning) {
@@ -246,15 +214,6 @@ void BowlingPin(MeshBuilder& m) {
            {White, White, White, White, White, Red, White, Red, White, White, White}, 12);
 }
 
-void Arrow(MeshBuilder& m) {
-    const Outline plan = {{0.f, 0.8f},     {0.62f, 0.f},    {0.24f, 0.06f}, {0.24f, -0.8f},
-                          {-0.24f, -0.8f}, {-0.24f, 0.06f}, {-0.62f, 0.f}};
-    m.Use(Finish::Glow, Orange.Shaded(0.85f))
-        .Prism(plan, -0.07f, 0.07f)
-        .Tint(Yellow)
-        .Prism(Inset(plan, 0.06f), -0.08f, 0.08f);
-}
-
 void TurnSign(MeshBuilder& m) {
     m.Tint(Ink).Box({0.f, 1.45f, 0.f}, {4.f, 1.5f, 0.14f}, 0.04f);
     m.Mirrored([&] { m.Tint(Steel).Box({1.5f, 0.36f, 0.f}, {0.12f, 0.72f, 0.12f}); });
@@ -288,9 +247,7 @@ Pieces Draw(Prop prop) {
     Pieces pieces;
     switch (prop) {
         case Prop::Cash: Cash(pieces.emplace_back()); break;
-        case Prop::Coin: Coin(pieces.emplace_back()); break;
         case Prop::Nitro: Nitro(pieces.emplace_back()); break;
-        case Prop::Clock: Clock(pieces.emplace_back()); break;
         case Prop::Barrel: Barrel(pieces, Blue, White, false); break;
         case Prop::ExplosiveBarrel: Barrel(pieces, Red, Yellow, true); break;
         case Prop::Crate: Cube(pieces, 1.f, CrateSide); break;
@@ -300,7 +257,6 @@ Pieces Draw(Prop prop) {
         case Prop::ConcreteBlock: ConcreteBlock(pieces.emplace_back()); break;
         case Prop::TyreStack: TyreStack(pieces.emplace_back()); break;
         case Prop::BowlingPin: BowlingPin(pieces.emplace_back()); break;
-        case Prop::Arrow: Arrow(pieces.emplace_back()); break;
         case Prop::TurnSign: TurnSign(pieces.emplace_back()); break;
         case Prop::SpeedTrap: SpeedTrap(pieces.emplace_back()); break;
     }

@@ -12,9 +12,7 @@ namespace Content {
 /// comes along +z. Sizes are metres.
 enum class Prop {
     Cash,             ///< a bundle of notes about its centre, 1.1 wide; made to spin about y
-    Coin,             ///< about its centre, 1 across
     Nitro,            ///< a tilted bottle about its centre, 1.3 tall
-    Clock,            ///< a stopwatch about its centre, 1.2 across
     Barrel,           ///< 0.7 across, 1 tall
     ExplosiveBarrel,  ///< likewise
     Crate,            ///< a cube of 1
@@ -24,7 +22,6 @@ enum class Prop {
     ConcreteBlock,    ///< a road divider, 3 along x, 0.9 tall, 0.6 deep
     TyreStack,        ///< 0.9 across, 1 tall
     BowlingPin,       ///< 0.75 across, 2.4 tall
-    Arrow,            ///< a lit, level pointer about its centre, along +z, 1.6 long
     TurnSign,         ///< lit chevrons that point to +x, 4 wide, 2.2 tall; the back points the same way
     SpeedTrap,        ///< a camera on a mast, 5 tall, whose arm reaches 3 toward -x
 };
@@ -41,9 +38,7 @@ enum class Gate { Start, Checkpoint, Finish };
 /// Start and finish also chequer the road.
 const Model& GetGateModel(Gate gate, float width);
 
-/// A ring on the ground with a low wall of light: a place to ride into.
-Model ZoneModel(Color color, float radius);
-/// A zone with a shaft of light that shows over the roofs and through the haze.
+/// A ring on the ground to ride into, under a shaft of light that shows over the roofs and through the haze.
 Model BeaconModel(Color color, float radius);
 /// A two-sided badge about its centre, 3 across, with a glyph of the icon font: float it over a beacon and spin it.
 Model BadgeModel(Color color, std::string_view icon);
