@@ -10,6 +10,7 @@ constexpr float claimMargin = 6.f;        ///< metres before its braking point a
 constexpr float patience = 5.f;           ///< seconds for which a waiting car lets later ones go first
 constexpr float queueSpeed = 3.f;         ///< m/s below which a car counts as standing in the way
 constexpr float eyeHeight = 0.8f;         ///< metres
+constexpr float bumperDepth = 0.3f;       ///< metres
 constexpr float shockTime = 2.5f;         ///< seconds at rest before a knocked car drives on
 constexpr float farthestStray = 3.f;      ///< metres from its lane
 constexpr float widestStrayAngle = 50.f;  ///< degrees
@@ -116,8 +117,15 @@ float TrafficCar::GapToObstacle(const Roads& roads, float reach) const {
     const float radius = roads.clearWidths[here.crossesJunction() ? roads.lane(route[Next]).street : here.street] / 2.f;
     const Vec3 direction = Normalized(PointAhead(roads, halfLength + reach) - railPosition);
     const Vec3 eye = railPosition + Axis::Up * eyeHeight;
-    const auto hit = Physics::SphereCast(eye, radius, direction, halfLength + reach, roads.obstacleLayers);
-    return hit ? Dot(hit->point - eye, direction) - halfLength : Infinity;
+    const auto gapFrom = [&](float start) {
+        const auto hit = Physics::SphereCast(eye + direction * start, radius, direction, halfLength + reach - start,
+                                             roads.obstacleLayers);
+        return hit ? Dot(hit->point - eye, direction) - halfLength : Infinity;
+    };
+    // What is beside the car or on its roof is not in its way; waiting for it would strand a bike up there.
+    for (const float start : {0.f, halfLength + radius})
+        if (const float gap = gapFrom(start); gap > -bumperDepth) return gap;
+    return Infinity;
 }
 
 void TrafficCar::AskToCross(Roads& roads) {

@@ -114,6 +114,19 @@ TEST_F(CityTraffic, StopsForABikeInItsLaneAndDrivesOnWhenItHasGone) {
     EXPECT_FALSE(car.brakeLights->enabled());
 }
 
+TEST_F(CityTraffic, DrivesOutFromUnderABikeOnItsRoof) {
+    TrafficCar& car = LoneCar();
+    AddGround(car.lanePosition());
+    RigidBody& blocker = AddBikeSizedBall(car.lanePosition() + Axis::Forward * 20.f);
+    ASSERT_TRUE(RunUntil([&] { return car.speed() == 0.f; }));
+    DestroyNow(blocker.object());
+
+    RigidBody& bike = AddBikeSizedBall(car.lanePosition() + Vec3(0.f, 1.4f, 1.9f));
+    bike.GetComponent<Collider>()->friction = 0.f;
+    bike.useGravity = true;
+    EXPECT_TRUE(RunUntil([&] { return bike.position().y < 0.6f && car.speed() > 5.f; }));
+}
+
 TEST_F(CityTraffic, AHardHitShovesACarWhichThenFindsItsLaneAgain) {
     TrafficCar& car = LoneCar();
     AddGround(car.lanePosition());
