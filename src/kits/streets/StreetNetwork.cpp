@@ -1,7 +1,6 @@
 #include "kits/streets/StreetNetwork.h"
 
 #include <algorithm>
-#include <map>
 #include <set>
 
 namespace Streets {
@@ -81,7 +80,8 @@ StreetNetwork::StreetNetwork(const std::vector<StreetPlan>& plans) {
         allJunctions[street.to].exits.push_back({int(allStreets.size()), true});
         allStreets.push_back(std::move(street));
     }
-    for (Junction& junction : allJunctions) ShapeJunction(junction);
+    for (Junction& junction : allJunctions) TrimStreetsAt(junction);
+    for (Junction& junction : allJunctions) OutlineJunction(junction);
     FindBlocks();
     LayLanes();
 }
@@ -170,7 +170,7 @@ int StreetNetwork::JunctionAt(Vec3 position) {
     return index;
 }
 
-void StreetNetwork::ShapeJunction(Junction& junction) {
+void StreetNetwork::TrimStreetsAt(Junction& junction) {
     std::ranges::sort(junction.exits, {},
                       [&](Way way) { return SignedAngle(Axis::Forward, Departure(way), Axis::Up); });
     const auto halfWidth = [&](Way way) { return allStreets[way.street].profile.width * 0.5f; };
@@ -205,34 +205,38 @@ Way StreetNetwork::RightTurnAfter(Way way) const {
     return back == exits.begin() ? exits.back() : back[-1];
 }
 
+void StreetNetwork::OutlineJunction(Junction& junction) const {
+    for (const Way exit : junction.exits) {
+        std::vector<Vec3> corner = KerbCorner(exit.Opposite(), RightTurnAfter(exit.Opposite()));
+        std::ranges::reverse(corner);
+        Append(junction.outline, corner);
+        for (const float side : {-0.5f, 0.5f})
+            junction.outline.push_back(Trace(exit, allStreets[exit.street].profile.width * side).front());
+    }
+}
+
 void StreetNetwork::FindBlocks() {
-    std::set<std::pair<int, bool>> walked;
-    for (Junction& junction : allJunctions) {
+    // Turning right at every junction leads once round a block.
+    std::set<Way> walked;
+    for (const Junction& junction : allJunctions) {
         for (const Way first : junction.exits) {
             Block block;
-            for (Way way = first; walked.emplace(way.street, way.reversed).second; way = RightTurnAfter(way)) {
+            for (Way way = first; walked.insert(way).second; way = RightTurnAfter(way)) {
                 block.sides.push_back(way);
                 Append(block.kerb, Trace(way, allStreets[way.street].profile.width * 0.5f));
                 Append(block.kerb, KerbCorner(way, RightTurnAfter(way)));
             }
             block.isOutside = TwiceArea(block.kerb) < 0.f;
             if (!block.sides.empty()) allBlocks.push_back(std::move(block));
-
-            std::vector<Vec3> corner = KerbCorner(first.Opposite(), RightTurnAfter(first.Opposite()));
-            std::ranges::reverse(corner);
-            Append(junction.outline, corner);
-            for (const float side : {-0.5f, 0.5f})
-                junction.outline.push_back(Trace(first, allStreets[first.street].profile.width * side).front());
         }
     }
 }
 
 void StreetNetwork::LayLanes() {
-    std::map<std::pair<int, bool>, int> innermostLanes;
     for (const Junction& junction : allJunctions) {
         for (const Way way : junction.exits) {
             const Profile& profile = allStreets[way.street].profile;
-            innermostLanes[{way.street, way.reversed}] = int(allLanes.size());
+            innermostLanes[way] = int(allLanes.size());
             for (int lane = 0; lane < profile.lanesEachWay; ++lane)
                 allLanes.push_back({.path = Spline(Trace(way, profile.LaneOffset(lane))),
                                     .street = way.street,
@@ -240,26 +244,26 @@ void StreetNetwork::LayLanes() {
                                     .speedLimit = profile.speedLimit});
         }
     }
+    for (const Junction& junction : allJunctions)
+        for (const Way back : junction.exits)
+            for (int lane = 0; lane <= OutermostLane(back); ++lane) LeadOn(back.Opposite(), lane);
+}
 
+void StreetNetwork::LeadOn(Way way, int lane) {
+    const auto turnInto = [&](Way exit) { return TurnBetween(Arrival(way), Departure(exit)); };
     // Left turns are made from the inner lane and right turns from the outer, unless a lane has no other way on.
-    for (const Junction& junction : allJunctions) {
-        for (const Way back : junction.exits) {
-            const int lastIn = allStreets[back.street].profile.lanesEachWay - 1;
-            for (int lane = 0; lane <= lastIn; ++lane) {
-                const int from = innermostLanes[{back.street, !back.reversed}] + lane;
-                for (const bool mustGoOn : {false, true}) {
-                    if (!allLanes[from].next.empty()) break;
-                    for (const Way exit : junction.exits) {
-                        const Turn turn = TurnBetween(Arrival(back.Opposite()), Departure(exit));
-                        const bool allowed = turn == Turn::Straight || lane == (turn == Turn::Left ? 0 : lastIn);
-                        if (exit == back || !(allowed || mustGoOn)) continue;
-                        const int lastOut = allStreets[exit.street].profile.lanesEachWay - 1;
-                        const int outLane = turn == Turn::Right ? lastOut : std::min(lane, lastOut);
-                        JoinLanes(from, innermostLanes[{exit.street, exit.reversed}] + outLane, turn);
-                    }
-                }
-            }
-        }
+    const auto suitsLane = [&](Way exit) {
+        const Turn turn = turnInto(exit);
+        return turn == Turn::Straight || lane == (turn == Turn::Left ? 0 : OutermostLane(way));
+    };
+    std::vector<Way> exits = allJunctions[Destination(way)].exits;
+    std::erase(exits, way.Opposite());
+    if (std::ranges::any_of(exits, suitsLane)) std::erase_if(exits, [&](Way exit) { return !suitsLane(exit); });
+
+    for (const Way exit : exits) {
+        const Turn turn = turnInto(exit);
+        const int outLane = turn == Turn::Right ? OutermostLane(exit) : std::min(lane, OutermostLane(exit));
+        JoinLanes(innermostLanes[way] + lane, innermostLanes[exit] + outLane, turn);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <span>
 #include <vector>
 
@@ -34,7 +35,7 @@ struct Way {
     bool reversed = false;
 
     Way Opposite() const { return {street, !reversed}; }
-    bool operator==(const Way&) const = default;
+    auto operator<=>(const Way&) const = default;
 };
 
 struct Street {
@@ -122,19 +123,24 @@ public:
 
 private:
     int JunctionAt(Vec3 position);
-    void ShapeJunction(Junction& junction);
+    void TrimStreetsAt(Junction& junction);
+    void OutlineJunction(Junction& junction) const;
     /// The kerb from the end of one way round to the start of the next, without either.
     std::vector<Vec3> KerbCorner(Way arriving, Way leaving) const;
     /// The sharpest right turn at the end of a way.
     Way RightTurnAfter(Way way) const;
     void FindBlocks();
+    int OutermostLane(Way way) const { return allStreets[way.street].profile.lanesEachWay - 1; }
     void LayLanes();
+    /// Lays the lanes across the junction at the end of one lane of a way.
+    void LeadOn(Way way, int lane);
     void JoinLanes(int fromLane, int toLane, Turn turn);
 
     std::vector<Junction> allJunctions;
     std::vector<Street> allStreets;
     std::vector<Lane> allLanes;
     std::vector<Block> allBlocks;
+    std::map<Way, int> innermostLanes;
 };
 
 /// To the right of a level direction.

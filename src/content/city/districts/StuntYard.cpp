@@ -84,6 +84,7 @@ void PaintRing(Scenery& scenery, Vec3 centre, float radius, Color color) {
 void AddGrandstand(Scenery& scenery, const Place& front, float length) {
     constexpr Color Seats[] = {Palette::Orange, Palette::White, Palette::Blue};
     constexpr int Rows = 6;
+    constexpr int Posters = 4;
     MeshBuilder& m = scenery.Near(front.position, Tier::Mass);
     const auto scope = m.At(front.position, {0.f, front.yaw, 0.f});
     for (int row = 0; row < Rows; ++row) {
@@ -93,9 +94,9 @@ void AddGrandstand(Scenery& scenery, const Place& front, float length) {
     for (const float x : {-0.48f, 0.f, 0.48f}) m.Tint(Palette::Steel).Box({length * x, 5.f, 7.f}, {0.4f, 10.f, 0.4f});
     m.Tint(Palette::White).Beam({0.f, 10.8f, -0.5f}, {0.f, 9.9f, 7.6f}, {length + 1.f, 0.3f});
     const auto behind = m.At({0.f, 0.f, 7.3f}, {0.f, 180.f, 0.f});
-    for (int i = 0; i < PosterKinds; ++i)
+    for (int i = 0; i < Posters; ++i)
         m.Tint(Colors::White)
-            .Card({length * ((float(i) + 0.5f) / PosterKinds - 0.5f), 2.9f, 0.f}, {9.f, 4.5f},
+            .Card({length * ((float(i) + 0.5f) / Posters - 0.5f), 2.9f, 0.f}, {9.f, 4.5f},
                   Tiled(Nth(Surface::FirstPoster, i)));
     scenery.AddSolid({front.ToWorld({0.f, 0.f, 3.6f}), front.yaw}, {length, 5.5f, 7.2f});
 }

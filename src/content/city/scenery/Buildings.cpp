@@ -138,6 +138,19 @@ private:
     MeshBuilder::Scope detailScope;
 };
 
+/// Lit advertisements on both street sides of a corner, above the ground floor.
+void AddScreens(Site& site) {
+    constexpr Vec2 Size{15.f, 7.5f};
+    const float height = Frontage.y + 0.8f + Size.y * 0.5f;
+    const float corner = site.size.x * 0.5f;
+    for (const Place& wall : {Place{{corner - 9.f, height, 0.f}}, Place{{corner, height, 9.f}, -90.f}}) {
+        const auto scope = site.mass.At(wall.position, {0.f, wall.yaw, 0.f});
+        site.mass.Tint(Palette::Charcoal).Box({}, {Size + 0.5f, 1.f});
+        site.mass.Tint(Glowing(Colors::White.Shaded(0.9f)))
+            .Card({0.f, 0.f, -0.7f}, Size, Tiled(Nth(Surface::FirstPoster, site.random.Range(0, PosterKinds))));
+    }
+}
+
 /// A plant room, and on the tallest a spire or a mast.
 void CrownTower(Site& site, Vec2 size, float height) {
     const Vec3 top = Raised(site.middle, height);
@@ -223,10 +236,11 @@ void BuildTower(Scenery& scenery, const Lot& lot) {
     RandomStream& random = site.random;
     const Color color = random.Pick(Stones);
     const Surface skin = random.Pick(Skins);
-    site.GroundFloor(color, Surface::Lobby, 0.45f);
+    site.GroundFloor(Lerp(color, LitShop, 0.6f), Surface::Lobby, 0.65f);
     float top = site.Floors(site.plan, Frontage.y, random.Range(1, 4),
                             skin == Surface::Curtain ? Surface::Office : skin, color);
     AddFlatRoof(site.mass.Tint(color), site.plan, top);
+    if (lot.isCorner) AddScreens(site);
     site.MakeSolid(top + CorniceHeight);
     if (std::min(lot.width, lot.depth) < 24.f || random.Chance(0.25f)) return site.RoofClutter(top + CorniceHeight);
 

@@ -134,7 +134,7 @@ Tile PaintGroundFloor(Surface surface) {
             break;
         case Surface::Lobby:
             for (int x = 36; x < 470; x += 110)
-                tile.Glass(x, 12, 106, 150, DarkGlass).Glass(x, 168, 106, 52, DarkGlass.Shaded(1.2f));
+                tile.Glass(x, 12, 106, 150, BlueGlass.Shaded(0.85f)).Rect(x, 168, 106, 52, Color::Hex(0xE8BE7A));
             for (int x = 60; x < 470; x += 110) tile.Rect(x, 200, 56, 5, Palette::WarmLight);
             tile.Rect(0, 0, 30, Tile::Height, Trim).Rect(478, 0, 34, Tile::Height, Trim);
             break;

@@ -113,6 +113,26 @@ void PaintCrossing(Scenery& scenery, const Street& street, float from) {
             PaintPatch(scenery, street, from, from + CrossingDepth, side * x, side * (x + 0.8f), RoadPaint);
 }
 
+/// A hatched yellow box in the middle of a crossroads.
+void PaintJunctionBox(Scenery& scenery, const Streets::Junction& junction) {
+    constexpr float Half = 6.5f;
+    constexpr int Hatches = 3;
+    const auto line = [&](Vec2 from, Vec2 to) {
+        const Place middle{junction.position};
+        scenery.Band(Tier::Marking, {middle.ToWorld({from.x, 0.f, from.y}), middle.ToWorld({to.x, 0.f, to.y})}, 0.2f,
+                     Surface::Asphalt, CentreLine);
+    };
+    for (const float side : {-Half, Half}) {
+        line({side, -Half}, {side, Half});
+        line({-Half, side}, {Half, side});
+        for (int i = 1 - Hatches; i < Hatches; ++i) {
+            const float shift = 2.f * Half * float(std::abs(i)) / Hatches;
+            const float sense = Sign(float(i));
+            line(Vec2{shift - Half, -side} * sense, Vec2{Half, side - shift * Sign(side)} * sense);
+        }
+    }
+}
+
 void LayStreet(Scenery& scenery, const Street& street) {
     const float half = street.profile.width * 0.5f;
     const std::vector<float> stations = street.Stations();
@@ -126,7 +146,8 @@ void LayStreet(Scenery& scenery, const Street& street) {
 }
 
 Tree StreetTree(Scenery& scenery, District district, Vec3 point) {
-    if (point.z < -400.f) return Tree::Palm;
+    const bool isBySea = point.z < TownGround.min().z + Avenue.width;
+    if (isBySea) return Tree::Palm;
     if (district == District::OldTown || district == District::Market)
         return scenery.random.Chance(0.3f) ? Tree::Blossom : Tree::Round;
     return district == District::Towers ? Tree::Poplar : Tree::Round;
@@ -167,8 +188,9 @@ void LinePavement(Scenery& scenery, Way way, District district) {
         constexpr Fixture Clutter[] = {Fixture::Bench, Fixture::Bin, Fixture::Hydrant, Fixture::Planter};
         if (isAvenue && i == 2 && scenery.random.Chance(0.5f)) {
             AddFixture(scenery, Fixture::Shelter, beside(middle));
-        } else if (scenery.random.Chance(0.45f))
+        } else if (scenery.random.Chance(0.45f)) {
             AddFixture(scenery, scenery.random.Pick(Clutter), beside(middle));
+        }
     }
 }
 
@@ -194,7 +216,12 @@ void BuildRoads(Scenery& scenery) {
         LayStreet(scenery, street);
         HangFlags(scenery, street);
     }
-    for (const Streets::Junction& junction : Network().junctions()) LayAsphalt(scenery, junction.outline);
+    for (const Streets::Junction& junction : Network().junctions()) {
+        LayAsphalt(scenery, junction.outline);
+        const auto isAvenue = [](Way way) { return Network().streets()[way.street].profile.lanesEachWay > 1; };
+        if (junction.exits.size() == 4 && std::ranges::any_of(junction.exits, isAvenue))
+            PaintJunctionBox(scenery, junction);
+    }
     for (const Block& block : Network().blocks()) {
         LayPavement(scenery, block);
         for (const Way way : block.sides) LinePavement(scenery, way, DistrictOf(block));

@@ -4,7 +4,7 @@
 
 namespace Content::City {
 
-inline constexpr Color AsphaltColor = Color::Hex(0x6C6E75);
+inline constexpr Color AsphaltColor = Color::Hex(0x74757B);
 inline constexpr Color PavingColor = Color::Hex(0xDDD3C4);
 inline constexpr Color LawnColor = Color::Hex(0x86B552);
 inline constexpr Color RoadPaint = Color::Hex(0xF2F0E8);

@@ -34,6 +34,9 @@ constexpr Sign Boards[] = {
     {"SUNNY BAY", "beach_access", Palette::Teal, Palette::White, "FIVE MINUTES SOUTH"},
     {"VOLT FM", "bolt", Color::Hex(0x5B2FB8), Palette::Yellow, "LOUDER THAN YOUR PIPE"},
     {"GRIPPO", "two_wheeler", Palette::Yellow, Palette::Ink, "TYRES THAT HOLD ON"},
+    {"MUNCH", "lunch_dining", Palette::Orange, Palette::White, "TWO BUNS AND NO WAITING"},
+    {"ENCORE", "theater_comedy", Palette::Pink, Palette::White, "EVERY NIGHT AT EIGHT"},
+    {"SKYHOP", "flight", Palette::Blue, Palette::White, "UP AND AWAY FOR LESS"},
 };
 static_assert(std::size(Boards) == size_t(Surface::Count) - size_t(Surface::GarageSign));
 

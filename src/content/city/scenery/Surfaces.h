@@ -6,7 +6,7 @@
 namespace Content::City {
 
 inline constexpr int ShopKinds = 12;
-inline constexpr int PosterKinds = 4;
+inline constexpr int PosterKinds = 7;
 inline constexpr int AwningKinds = 8;
 
 /// The layers of the one texture that the whole city wears. Each is twice as wide as it is high. Those that are not
