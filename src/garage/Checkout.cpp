@@ -1,10 +1,10 @@
 #include "garage/Checkout.h"
 
-#include "ads/AdsManager.h"
 #include "core/ui/UIToast.h"
 #include "data/DataManager.h"
 #include "data/currency/CurrencyManager.h"
 #include "garage/shop/PopupIAP.h"
+#include "hud/HudAds.h"
 
 namespace Game::Checkout {
 
@@ -22,10 +22,7 @@ bool PayCash(int price) {
 }
 
 void RequestVideo(const Component& buyer, const ItemData& item, Action onWatched) {
-    const auto onStatus = [onWatched = std::move(onWatched)](AdEvent status, AdType) {
-        if (status == AdEvent::ShowSuccess) onWatched();
-    };
-    AdsManager::ShowVideoReward(Guarded(buyer, onStatus), buyer.name(), item.id);
+    ShowVideo(buyer.name(), item.id, Guarded(buyer, std::move(onWatched)));
 }
 
 bool CountVideo(ItemData& item) {

@@ -16,6 +16,9 @@ namespace {
 
 constexpr float RepairOfferedBelow = 0.8f;  ///< share of full health
 
+/// Seconds. The play button takes the place of the one that buys, and a double tap on that must not ride out.
+constexpr float PauseAfterPurchase = 0.35f;
+
 /// The list that a state shows, if it is one of looks.
 std::optional<TabType> LookListOf(GarageState state) {
     switch (state) {
@@ -169,6 +172,7 @@ void PopupGarage::CheckHPToCustomBiker(GarageState state) {
 // The action buttons
 
 void PopupGarage::Play() {
+    if (Time::realNow() < playableFrom) return;
     SoundManager::Play(soundPlayClick);
     if (!currentController) return;
     if (!HasHealth()) return ShowCrashUp({});
@@ -197,6 +201,7 @@ void PopupGarage::BuyAds() {
 void PopupGarage::Deliver(const std::shared_ptr<ItemData>& item, TabType kind) {
     listController->SetOwner(item, kind);
     SoundManager::Play(soundPurchase);
+    playableFrom = Time::realNow() + PauseAfterPurchase;
 }
 
 }  // namespace Game

@@ -75,6 +75,7 @@ private:
     std::shared_ptr<ItemData> currentItem;
     TabType currentTab = TabType::Vehicle;
     TabShowable tabShowable;
+    float playableFrom = 0.f;  ///< real time
 };
 
 }  // namespace Game

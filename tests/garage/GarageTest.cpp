@@ -59,7 +59,10 @@ TEST(Garage, TheStarterIsFreeEvenOnADoubleTap) {
 TEST(Garage, APreviewIsNeitherBoughtNorSavedAsTheBikeInUse) {
     EnterGarage(3500);
     Press("Mudlark");
-    for (int click = 0; click < 2; ++click) PopupGarage::instance->actions.buttonBuySoft->onClick.Raise();
+    DoubleTap("BuyForCash");
+    PopupGarage::instance->actions.buttonBuySoft->onClick.Raise();
+    RunFor(1.f);
+    ASSERT_EQ(GameStateManager::CurrentState(), GameState::Main);
     EXPECT_EQ(CurrencyManager::TotalSoft(), 500);
     EXPECT_EQ(Stand().currentController->vehicleStats->id, "mudlark");
 

@@ -102,6 +102,7 @@ UIVehicleInfo& BuildBikeInfo(Parent parent) {
     UIAnim& sheet = AddSheet(parent, "BikeInfo");
     auto& info = sheet.object().AddComponent<UIVehicleInfo>();
     RectTransform& block = AddRect(sheet, "Block", At(Align::TopLeft, {Theme::Margin, -128.f}, {600.f, 150.f}));
+    AddGlow(block, Stretched({-40.f, 0.f, 90.f, 0.f}), Theme::Night.WithAlpha(0.8f), 110.f, 40.f);
     info.rankImage = AddRankTag(block, At(Align::TopLeft, {8.f, -32.f}, {78.f, 72.f}));
     info.rankText = LabelOf(info.rankImage);
     info.brandText = AddLabel(block, "Brand", At(Align::TopLeft, {112.f, 0.f}, {400.f, 30.f}), "",
