@@ -2,6 +2,7 @@
 #include "core/debug/DebugMode.h"
 #include "data/currency/CurrencyManager.h"
 #include "engine/host/Keyboard.h"
+#include "gameplay/missions/MissionController.h"
 #include "gameplay/missions/TimeLimitedMission.h"
 #include "gameplay/points/GrabPoints.h"
 #include "gameplay/points/MissionDataComponent.h"
@@ -179,6 +180,32 @@ TEST_F(PlayRun, TheQuestTimerGrowsWithTheAdsSeenAndOffersTheModesInTurn) {
     }
     EXPECT_NE(offered[0], offered[1]);
     EXPECT_EQ(offered[0], offered[2]);
+}
+
+TEST_F(PlayRun, OnlyAStuntThatReachesItsTargetInFreeRideOpensTheRewardPopup) {
+    const auto row = DataManager::MiniMissionDatas->GetCurrentMission(MissionType::WheelieTime);
+    const auto paidFor = [](float seconds) {
+        const int before = CurrencyManager::TotalSoft();
+        PlayersBike().missionController->miniMissionResult.Raise(
+            {MissionType::WheelieTime, MissionStatus::Completed, 120, seconds, "S"});
+        RunFor(0.7f);
+        return CurrencyManager::TotalSoft() - before;
+    };
+    EXPECT_EQ(paidFor(row->target - 0.1f), 120);
+    Begin(GameMode::Grab);
+    EXPECT_EQ(paidFor(row->target), 120);
+    EXPECT_EQ(row->totalCompleted, 0);
+
+    PlayerInputController::SkipMisson.Raise();
+    EXPECT_EQ(paidFor(row->target), 0);
+    EXPECT_TRUE(CanTap("TakeReward"));
+    EXPECT_EQ(row->totalCompleted, 1);
+}
+
+TEST_F(PlayRun, ARestartBeforeAnyRequestStartsNothing) {
+    GameStateManager::Restart();
+    RunFor(1.f);
+    EXPECT_THAT(states, ElementsAre(GameState::Restart));
 }
 
 TEST_F(PlayRun, LeavingKeepsTheBikesDamageForTheNextRide) {

@@ -89,7 +89,7 @@ void AddBarrels(SceneObject& parent) {
     const Place dumps[] = {{City::MachineYard.centre + Vec3{100.f, 0.f, 14.f}, 180.f},
                            {City::MachineYard.centre + Vec3{-100.f, 0.f, 20.f}, 180.f},
                            {City::QuayApron.centre + Vec3{46.f, 0.f, -12.f}, 180.f},
-                           {City::Airstrip.centre + Vec3{48.f, 0.f, -330.f}, 90.f}};
+                           {City::Airstrip.centre + Vec3{38.f, 0.f, -330.f}, 0.f}};
     int number = 0;
     for (const Place& place : dumps) {
         SceneObject& dump =
