@@ -18,7 +18,11 @@ public:
     BoxOutline(Rect box, float cornerRadius, float lean, float pixel, float blur)
         : area(box), radius(std::min(cornerRadius, depth())), skew(lean) {
         const float radiusInPixels = (radius + blur) / pixel;
-        steps = radiusInPixels < 1.f ? 1 : Clamp(CeilToInt(std::sqrt(radiusInPixels) * 1.5f), 2, 24);
+        steps = radiusInPixels < 1.f ? 1 : Clamp(CeilToInt(std::sqrt(radiusInPixels) * 1.2f), 2, MostSteps);
+        for (int i = 0; i <= steps; ++i) {
+            const float angle = Pi * 0.5f * float(i) / float(steps);
+            quarter[i] = {std::cos(angle), std::sin(angle)};
+        }
     }
 
     int pointCount() const { return 4 * (steps + 1); }
@@ -28,19 +32,22 @@ public:
     /// Counter-clockwise from the right edge.
     Vec2 Point(int index, float inset) const {
         const int corner = index / (steps + 1) % 4;
-        const float angle = (float(corner) + float(index % (steps + 1)) / float(steps)) * Pi * 0.5f;
+        const int step = index % (steps + 1);
         const Vec2 side{corner == 0 || corner == 3 ? 1.f : -1.f, corner < 2 ? 1.f : -1.f};
         inset = std::min(inset, depth());
         const float arc = std::max(radius - inset, 0.f);
-        const Vec2 point = side * (area.size * 0.5f - inset - arc) + arc * Vec2{std::cos(angle), std::sin(angle)};
+        const Vec2 point = side * (area.size * 0.5f - inset - arc + arc * quarter[corner % 2 ? steps - step : step]);
         return area.center() + Vec2{point.x + skew * point.y, point.y};
     }
 
 private:
+    static constexpr int MostSteps = 24;  ///< round one corner
+
     Rect area;
     float radius;
     float skew;
     int steps = 1;
+    std::array<Vec2, MostSteps + 1> quarter;  ///< of the unit circle
 };
 
 /// One of the nested outlines of a box, and how opaque the box is there.
@@ -61,7 +68,7 @@ void AddEdge(std::vector<Contour>& contours, float inset, float width, int steps
 template <class Paint>
 void FillOutline(UiMesh& mesh, const BoxOutline& outline, float thickness, float softness, Paint paint) {
     static auto& contours = *new std::vector<Contour>;
-    static auto& rings = *new std::array<std::vector<UiMesh::Vertex>, 2>;
+    static auto& rings = *new std::vector<UiMesh::Vertex>;
     const bool hollow = thickness > 0.f;
     const float blur = std::max(hollow ? std::min(softness, thickness) : softness, mesh.pixel());
     const int steps = softness > 0.f ? 4 : 1;
@@ -69,22 +76,16 @@ void FillOutline(UiMesh& mesh, const BoxOutline& outline, float thickness, float
     AddEdge(contours, 0.f, blur, steps);
     if (hollow) AddEdge(contours, std::max(thickness, blur), -blur, steps);
 
-    auto& [outer, inner] = rings;
-    inner.clear();
+    rings.clear();
     for (const Contour& contour : contours) {
-        std::swap(outer, inner);
-        inner.clear();
         for (int i = 0; i < outline.pointCount(); ++i) {
             const Vec2 point = outline.Point(i, contour.inset);
             const Color color = paint(point);
-            inner.push_back({point, color.WithAlpha(color.a * contour.alpha)});
-        }
-        for (size_t i = 0; i < outer.size(); ++i) {
-            const size_t next = (i + 1) % outer.size();
-            mesh.AddPolygon(std::array{outer[i], outer[next], inner[next], inner[i]});
+            rings.push_back({point, color.WithAlpha(color.a * contour.alpha)});
         }
     }
-    if (!hollow) mesh.AddPolygon(inner);
+    mesh.AddBands(rings, outline.pointCount());
+    if (!hollow) mesh.AddPolygon(std::span(rings).last(outline.pointCount()));
 }
 
 bool IsRadial(FillMode mode) {

@@ -81,7 +81,14 @@ void UiMesh::AddCut(Vec2 point, Vec2 normal, bool soft) {
 }
 
 void UiMesh::AddPolygon(std::span<const Vertex> corners) {
-    cuts.empty() ? Emit(corners) : AddCutPolygon({corners.begin(), corners.end()}, 0);
+    bool isWhole = true;
+    for (const Cut& cut : cuts) {
+        const auto depthOf = [&](const Vertex& corner) { return Dot(corner.position - cut.point, cut.normal); };
+        const auto [least, most] = std::ranges::minmax(corners | std::views::transform(depthOf));
+        if (most < -pixelLength) return;
+        isWhole &= least > pixelLength;
+    }
+    isWhole ? Emit(corners) : AddCutPolygon({corners.begin(), corners.end()}, 0);
 }
 
 void UiMesh::AddCutPolygon(std::vector<Vertex> corners, size_t firstCut) {
@@ -98,12 +105,32 @@ void UiMesh::AddCutPolygon(std::vector<Vertex> corners, size_t firstCut) {
     AddCutPolygon(std::move(corners), firstCut + 1);
 }
 
-void UiMesh::Emit(std::span<const Vertex> corners) {
+uint32_t UiMesh::AddVertices(std::span<const Vertex> corners) {
     const auto first = uint32_t(vertices.size());
     for (const Vertex& corner : corners)
         vertices.push_back({origin + xAxis * corner.position.x + yAxis * corner.position.y,
                             solid ? GlyphAtlas::SolidUv : corner.uv, corner.color * tint});
+    return first;
+}
+
+void UiMesh::Emit(std::span<const Vertex> corners) {
+    const uint32_t first = AddVertices(corners);
     for (uint32_t i = 2; i < corners.size(); ++i) indices.insert(indices.end(), {first, first + i - 1, first + i});
+}
+
+void UiMesh::AddBands(std::span<const Vertex> rings, uint32_t ringSize) {
+    // Uncut, neighbouring quads share their vertices.
+    const uint32_t first = cuts.empty() ? AddVertices(rings) : 0;
+    for (uint32_t a = 0; a + ringSize < rings.size(); ++a) {
+        const uint32_t b = (a + 1) % ringSize == 0 ? a + 1 - ringSize : a + 1;
+        const uint32_t c = b + ringSize;
+        const uint32_t d = a + ringSize;
+        if (cuts.empty()) {
+            indices.insert(indices.end(), {first + a, first + b, first + c, first + a, first + c, first + d});
+        } else {
+            AddPolygon(std::array{rings[a], rings[b], rings[c], rings[d]});
+        }
+    }
 }
 
 void UiMesh::AddRect(Rect area, Color color, Rect uv) {

@@ -28,6 +28,8 @@ struct UiMesh {
 
     /// Convex.
     void AddPolygon(std::span<const Vertex> corners);
+    /// Joins each closed ring of `ringSize` vertices to the next.
+    void AddBands(std::span<const Vertex> rings, uint32_t ringSize);
     void AddRect(Rect area, Color color, Rect uv = {});
     /// Convex and counter-clockwise, in plain colour with a smooth edge.
     void AddShape(std::span<const Vec2> corners, Color color);
@@ -56,6 +58,8 @@ private:
     void Use(OverlayStyle next);
     void AddCutPolygon(std::vector<Vertex> corners, size_t firstCut);
     void Emit(std::span<const Vertex> corners);
+    /// Returns the index of the first.
+    uint32_t AddVertices(std::span<const Vertex> corners);
 
     Overlay* overlay = nullptr;
     OverlayStyle style;
