@@ -28,6 +28,12 @@ const VehicleStatsComponent& Stats() {
     return *PlayersBike().vehicleStats;
 }
 
+std::string AdViewsInSight() {
+    std::vector<std::string_view> views{"FullScreenAd", "NativeAd", "BannerAd", "RectangleAd"};
+    std::erase_if(views, [](std::string_view name) { return !Scenes::FindObject(name); });
+    return fmt::format("{}", fmt::join(views, " "));
+}
+
 // One row a line, whatever its length.
 // clang-format off
 const Probe probes[] = {
@@ -52,6 +58,7 @@ const Probe probes[] = {
     {"ads", []() -> Reading { return double(AdsManager::UserData().adTotal()); }},
     {"time", []() -> Reading { return double(Time::realNow()); }},
     {"objects", []() -> Reading { return double(SceneObject::liveCount()); }},
+    {"ad-views", []() -> Reading { return AdViewsInSight(); }},
     {"heap", []() -> Reading { return double(mallinfo2().uordblks + mallinfo2().hblkhd) / (1 << 20); }},
     {"has-save", []() -> Reading { return ToText(!AdsManager::UserData().isFirstTime); }},
     {"text", []() -> Reading { return fmt::format("{}", fmt::join(Inspect::VisibleText(), " | ")); }},
