@@ -213,7 +213,10 @@ void ParticleSystem::Submit(DrawList& list) {
         const Vec3 velocity = Inverse(facing) * shown.velocity;
         const Vec2 motion = Vec2{velocity} - Vec2{place} * (velocity.z / std::max(place.z, 1.f));
         const auto [right, up] = QuadAxes(shown.size, shown.rotation, motion * stretch);
-        list.AddQuad(look, shown.position, facing * Vec3{right, 0.f}, facing * Vec3{up, 0.f}, shown.color * tint);
+        // A camera that runs into a particle must not be blinded by it. Streaks are meant to pass close by.
+        Color color = shown.color * tint;
+        if (stretch <= 0.f) color.a *= InverseLerp(0.8f, 2.f, place.z);
+        list.AddQuad(look, shown.position, facing * Vec3{right, 0.f}, facing * Vec3{up, 0.f}, color);
     }
 }
 
