@@ -183,9 +183,7 @@ void AdsManager::ShowVideoReward(AdCallback onSuccess, std::string placementName
 }
 
 int AdsManager::SoftCurrencyByReward() {
-    const int base = GameConfig().rewardByAd();
-    const float growth = float(UserData().adTotal()) * GameConfig().rewardLevelScale() + 1.f;
-    return Clamp(FloorToInt(growth * float(base)), base, Game::SaturatingSum(base, 4 * int64_t(base)));
+    return Game::DataManager::SoftCurrencyByReward();
 }
 
 bool AdsManager::IsTimeToShowAds() {

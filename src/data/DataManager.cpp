@@ -198,9 +198,7 @@ int DataManager::SoftCurrencyByReward() {
     if (!UserData) return 500;
     const int base = GameConfig->rewardByAd();
     const float factor = static_cast<float>(UserData->adTotal()) * GameConfig->rewardLevelScale() + 1.f;
-    const double grown = std::floor(factor * static_cast<float>(base));
-    const double most = SaturatingSum(0, 5 * int64_t{base});
-    return grown > base ? static_cast<int>(std::min(grown, most)) : base;
+    return Clamp(FloorToInt(factor * static_cast<float>(base)), base, SaturatingSum(0, 5 * int64_t{base}));
 }
 
 void DataManager::UnlockAll() {

@@ -2,7 +2,9 @@
 #include "core/flow/SceneHelper.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
+#include "garage/offers/PopupSelectFTUE.h"
 #include "support/MainScene.h"
+#include "support/Screen.h"
 
 namespace Testing {
 namespace {
@@ -67,6 +69,24 @@ TEST_F(AppFlow, MainDuringARidesSwapEndsInTheGarageAlone) {
     EXPECT_THAT(Loaded(), ElementsAre("Main", "Garage"));
     EXPECT_EQ(LogCount("OnSceneLoaded: Garage"), 1);
     EXPECT_EQ(GameStateManager::CurrentState(), GameState::Main);
+}
+
+TEST_F(AppFlow, ARideOnItsWayOutCannotLeaveTheGarageInAnotherState) {
+    PopupSelectFTUE::SetIsShowed(true);
+    const std::pair<float, Action> lateRequests[] = {{0.1f, [] { GameStateManager::Init(); }},
+                                                     {0.3f, [] { GameStateManager::WaitGameOver(); }}};
+    for (const auto& [delay, request] : lateRequests) {
+        GameStateManager::Init();
+        Settle();
+        GameStateManager::Main();
+        RunFor(delay);
+        ASSERT_THAT(Loaded(), ElementsAre("Main", "A"));
+        request();
+        Settle();
+        EXPECT_THAT(Loaded(), ElementsAre("Main", "Garage")) << delay;
+        ASSERT_EQ(GameStateManager::CurrentState(), GameState::Main) << delay;
+        EXPECT_TRUE(CanTap("Tracks")) << delay;
+    }
 }
 
 TEST_F(AppFlow, ARideThatCannotBeLoadedLeadsToTheGarage) {

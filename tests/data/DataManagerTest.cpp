@@ -28,6 +28,49 @@ TEST(DataManager, CountsPlaysAndWinsOnceEvenWithASecondHub) {
     EXPECT_EQ(DataManager::UserData->totalWin, 1);
 }
 
+TEST(DataManager, APlayerIsNewUntilTheBuildChanges) {
+    GameData saved;
+    saved.userData->setIsNew(true);
+    saved.userData->setVersionCurrent(77);
+    FileData::Save(App::identifier, saved);
+
+    LoadSavedGame();
+    EXPECT_FALSE(DataManager::UserData->isNew());
+    EXPECT_FALSE(DataManager::UserData->isFirstTime);
+    EXPECT_EQ(DataManager::UserData->versionCurrent(), DataManager::BundleVersion());
+}
+
+TEST(UserData, OnlyRealChangesAreBookedReportedAndAnnounced) {
+    LoadSavedGame();
+    StartAnalytics();
+    UserData user;
+    std::string heard;
+    UserData::OnSoftCurrencyChanged.Subscribe(
+        Owner::Process(), [&](int change, int balance) { heard += fmt::format("{}>{} ", change, balance); });
+    for (const int balance : {100, 40, 40, 50}) user.setTotalSoftCurrency(balance);
+    for (const int seconds : {9, 0, 9}) user.setTotalTimePlay(seconds);
+
+    EXPECT_EQ(heard, "100>100 60>40 10>50 ");
+    std::string reported;
+    for (const auto& event : RecordedEvents("analytics", "user_property"))
+        reported += fmt::format("{}={} ", event.value("name", ""), event.value("value", ""));
+    EXPECT_EQ(reported,
+              "soft_currency_earn=100 soft_currency=100 soft_currency_spend=60 soft_currency=40 "
+              "soft_currency_earn=110 soft_currency=50 total_timeplay=9 ");
+}
+
+TEST(UserData, OneStreakEndsTheOtherAndTheRatingStopsAtZero) {
+    UserData user;
+    user.setLoseStreak(1);
+    user.setWinStreak(3);
+    user.SetLevelPoint();
+    EXPECT_FLOAT_EQ(user.levelPoint(), 0.8f);
+    user.setLoseStreak(2);
+    user.SetLevelPoint();
+    EXPECT_EQ(user.winStreak(), 0);
+    EXPECT_EQ(user.levelPoint(), 0.f);
+}
+
 TEST(DataManager, ComparesVersionsByTheirNumbers) {
     LoadSavedGame();
     App::version = "1.9.9";

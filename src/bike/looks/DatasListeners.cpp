@@ -23,9 +23,9 @@ void PaintDatasListener::OnDisable() {
 /// The materials outlive the model, and must not be left white.
 void PaintDatasListener::OnDestroy() {
     for (const auto& material : materials) {
-        if (!material || !colorsBeforeFlash.contains(material->instanceId())) continue;
+        if (!material || !colorsAfterFlash.contains(material->instanceId())) continue;
         Tween::KillByTarget(*material);
-        material->SetColor(colorName, painBase ? currentColor : colorsBeforeFlash[material->instanceId()]);
+        material->SetColor(colorName, colorsAfterFlash[material->instanceId()]);
     }
 }
 
@@ -34,6 +34,7 @@ void PaintDatasListener::OnDataChanged(std::shared_ptr<PaintBase> data) {
     if (painBase) SetRusty(0.f);
     painBase = data;
     currentColor = data->color;
+    for (auto& [material, color] : colorsAfterFlash) color = currentColor;
     for (const auto& material : materials)
         if (material) material->SetColor(colorName, currentColor);
     Log::Info("Paint OnDataChanged: {}", data->name);
@@ -48,11 +49,11 @@ void PaintDatasListener::FlashColor() {
     for (const auto& material : materials) {
         if (!material || !material->HasProperty(colorName)) continue;
         const ObjectId id = material->instanceId();
-        colorsBeforeFlash.try_emplace(id, material->GetColor(colorName));
+        colorsAfterFlash.try_emplace(id, material->GetColor(colorName));
         Tween::KillByTarget(*material, KillMode::Finish);
         FadeTo(*material, Colors::White, FlashRiseTime).OnComplete([this, material, id] {
-            FadeTo(*material, painBase ? currentColor : colorsBeforeFlash[id], FlashFallTime).OnComplete([this, id] {
-                colorsBeforeFlash.erase(id);
+            FadeTo(*material, colorsAfterFlash[id], FlashFallTime).OnComplete([this, id] {
+                colorsAfterFlash.erase(id);
             });
         });
     }

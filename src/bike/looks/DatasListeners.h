@@ -59,8 +59,8 @@ private:
     void OnDestroy() override;
     Tween FadeTo(Material& material, Color color, float duration) const;
 
-    /// What each flashing material returns to when its paint did not come through this component.
-    std::map<ObjectId, Color> colorsBeforeFlash;
+    /// What each flashing material returns to. Not always `currentColor`: the bike's looks paint these materials too.
+    std::map<ObjectId, Color> colorsAfterFlash;
 };
 
 class GlassDatasListener : public DatasListener<GlassBase> {

@@ -111,12 +111,14 @@ void GameManager::GoToMain() {
 Routine GameManager::IEGoToMain() {
     ShowLoadingOverlay();
     co_await Seconds(0.25f);
-    if (SceneHelper::isSwapping()) {
-        co_await UntilNoSwap();
-        // A ride scene that has just come in will have asked for a run.
+    co_await UntilNoSwap();
+    if (!Scenes::Find(GarageBuildIndex)) {
+        // The ride goes on, and may ask for other states, until it is unloaded; the garage opens only in `Main`.
         GameStateManager::Main();
+        co_await SceneHelper::DOLoadScene(idleScene);
+        const bool isRideWaitingForItsSwap = IsIn(GameState::Init);
+        if (!isRideWaitingForItsSwap) GameStateManager::Main();
     }
-    if (!Scenes::Find(GarageBuildIndex)) co_await SceneHelper::DOLoadScene(idleScene);
     MusicManager::ScaleVolume(1.f, MusicFadeTime);
     co_await Seconds(0.5f);
     co_await UntilStartUpIsOver();
@@ -152,7 +154,7 @@ Routine GameManager::IEInitGame() {
     co_await Seconds(0.5f);
     co_await UntilStartUpIsOver();
 
-    // The end of `Ready` counts too: a poll that missed it would leave the overlay over the ride.
+    // `Play` counts too: a poll that missed `Ready` would leave the overlay over the ride.
     while (!IsIn(GameState::Ready) && !IsIn(GameState::Play) && !IsIn(GameState::Main)) co_await Seconds(0.25f);
     co_await Seconds(0.5f);
     RequestStartInterstitial();

@@ -1,6 +1,7 @@
 #include "core/ui/PopupFeedback.h"
 
 #include "core/analytics/FirebaseManager.h"
+#include "core/ui/OptionalWidgets.h"
 #include "core/ui/UIToast.h"
 #include "core/util/MainThreadDispatcher.h"
 #include "data/DataManager.h"
@@ -50,8 +51,7 @@ void PopupFeedback::Feedback(int star) {
     anim->Show([this, star] {
         if (contentFeedback) contentFeedback->setText("");
         submitFeedbackButton->interactable = true;
-        submitFeedbackButton->onClick.Clear();
-        submitFeedbackButton->onClick.Subscribe(this, [this, star] { SubmitFeedback(star); });
+        Game::SetClick(submitFeedbackButton, this, [this, star] { SubmitFeedback(star); });
     });
 }
 

@@ -1,5 +1,6 @@
 #include "core/ui/PopupMessage.h"
 
+#include "core/ui/OptionalWidgets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -28,8 +29,7 @@ void PopupMessage::Show(std::string_view titleText, std::string_view messageText
 }
 
 void PopupMessage::Bind(Button& button, Action action) {
-    button.onClick.Clear();
-    button.onClick.Subscribe(this, [this, action] {
+    Game::SetClick(button, this, [this, action] {
         // After a tap during the show, the status does not tell that the box is already on its way out.
         if (!anim->isLeaving()) anim->Hide(action);
     });

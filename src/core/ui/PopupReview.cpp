@@ -16,6 +16,7 @@ using Game::DataManager;
 
 constexpr char ThresholdKey[] = "winToShow";
 constexpr int FirstThreshold = 3;
+constexpr int ThresholdStep = 2;
 constexpr int LastThreshold = 5;
 constexpr int SecondsForAWin = 100;
 
@@ -54,7 +55,7 @@ void PopupReview::OfferIfDue() {
     const Game::UserData& user = *DataManager::UserData;
     if (user.totalWin < threshold && user.totalTimePlay() < int64_t(threshold) * SecondsForAWin) return;
 
-    SetWinToShow(threshold <= LastThreshold - 2 ? threshold + 2 : -1);
+    SetWinToShow(threshold <= LastThreshold - ThresholdStep ? threshold + ThresholdStep : -1);
     Show({}, [] { PopupFeedback::ShowFeedback(0); });
 }
 

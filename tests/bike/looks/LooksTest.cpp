@@ -40,6 +40,10 @@ TEST(Looks, UpgradeFlashesEndInThePaintTheBikeHadEvenWhenCutShort) {
     DressedBike bike;
     const std::shared_ptr<Material> body = bike.looks.bodyMaterial;
     const Color paint = body->color();
+    // Another paint has been tried on, and the bike's own put back.
+    VehicleBase::SetListener(bike.physics.object(), true);
+    DataManager::BodyColorDatas->SetChanged(DataManager::BodyColorDatas->list.back());
+    DataManager::VehicleDatas->GetById("sparrow")->SetOptionsChanged(bike.physics.object());
     for (int upgrade = 0; upgrade < 2; ++upgrade) {
         VehicleBase::OnUpgradeChanged.Raise(nullptr);
         RunFor(0.2f);
