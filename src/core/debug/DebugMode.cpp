@@ -69,7 +69,7 @@ void DebugMode::Start() {
         showHideToggle->onValueChanged.Subscribe(this,
                                                  [this](bool on) { ShowHideButtons(showHideToggle->name(), on); });
     if (Nitro99) Nitro99->onClick.Subscribe(this, [] { DataManager::UserData->nitro += 99; });
-    if (RepairCar) RepairCar->onClick.Subscribe(this, [] { Log::Info("Repair Bike"); });
+    if (RepairCar) RepairCar->onClick.Subscribe(this, [] { Log::Info("TODO: Repair Bike"); });
 }
 
 void DebugModeListenner::Awake() {
