@@ -24,3 +24,5 @@
 #include <unordered_map>
 #include <variant>
 #include <vector>
+
+#include "engine/Engine.h"
