@@ -29,10 +29,10 @@ void UpsetServices(RandomStream& random) {
 }
 
 void AllowServiceErrors(Tester& tester) {
-    for (const char* text :
-         {"No network connection", "consent service is not available", "CHECKING --> RETURN",
-          "A form is already showing", "marketing service is not available", "GetAppUpdateInfo ERROR",
-          "DoFetchRemoteData", "DoCheckStatus", "Firebase NULL", "AdRequest loaded: ERROR", "loading review prompt"}) {
+    for (const char* text : {"No network connection", "consent service is not available", "CHECKING --> RETURN",
+                             "A form is already showing", "marketing service is not available",
+                             "GetAppUpdateInfo ERROR", "DoFetchRemoteData", "CheckDependencies", "Firebase NULL",
+                             "AdRequest loaded: ERROR", "loading review prompt"}) {
         tester.AllowError(text);
     }
 }
