@@ -30,8 +30,7 @@ vec3 SkyColor(vec3 direction) {
 }
 
 float HazeAmount(float depth) {
-    float t = clamp((depth - hazeRange.x) * hazeRange.y, 0.0, 1.0);
-    return t * (0.9 + 0.1 * t);
+    return clamp((depth - hazeRange.x) * hazeRange.y, 0.0, 1.0);
 }
 
 vec3 AmbientLight(vec3 normal) {

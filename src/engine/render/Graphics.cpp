@@ -13,7 +13,7 @@ namespace Engine::Graphics {
 namespace {
 
 constexpr QualityProfile Profiles[QualityLevels] = {
-    {.viewScale = 0.5f, .hazeScale = 0.4f, .cullsTiles = true},
+    {.viewScale = 0.5f, .hazeScale = 0.36f, .cullsTiles = true},
     {.viewScale = 0.65f, .hazeScale = 0.65f, .lampDistance = 20.f, .fineTextures = true},
     {.viewScale = 0.85f,
      .hazeScale = 0.9f,

@@ -14,7 +14,7 @@ struct QualityProfile {
     int shadowMapSize = 0;      ///< texels a side; 0 for no sun shadows
     int edgeSamples = 0;        ///< samples a pixel; 0 for no smoothing
     float lampDistance = 0;     ///< metres from the camera within which lamps shine
-    bool fineTextures = false;  ///< blends between mipmaps
+    bool fineTextures = false;  ///< blends between mipmaps, and shows those that are mere grain
     bool cullsTiles = false;    ///< spends draw calls to save triangles; only without sun shadows
 };
 

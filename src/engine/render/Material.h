@@ -69,7 +69,8 @@ public:
     Shading shading = Shading::Matte;
     Blend blend = Blend::Opaque;
     bool doubleSided = false;
-    bool hazy = true;  ///< off for a beacon that must show through the haze
+    bool textureIsGrain = false;  ///< the lowest quality shows it plain and matte
+    bool hazy = true;             ///< off for a beacon that must show through the haze
     /// Among blended materials, lower is drawn first. Below 0 it is a mark on the ground, which shows over a surface
     /// in the same plane, and over marks with a higher order.
     int sortOrder = 0;

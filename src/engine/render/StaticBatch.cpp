@@ -3,11 +3,6 @@
 #include "engine/render/BatchRenderer.h"
 
 namespace Engine {
-namespace {
-
-constexpr float SmallestTile = 70.f;  ///< metres
-
-}  // namespace
 
 void StaticBatch::Add(const BatchStyle& style, std::shared_ptr<Mesh> mesh, const Mat4& matrix, Color tint) {
     if (mesh->bounds().empty()) return;
@@ -26,7 +21,7 @@ void StaticBatch::Build(SceneObject& parent) {
         auto& renderer = parent.AddChild("Batch").AddComponent<BatchRenderer>(std::move(mesh), cell.style.material);
         renderer.drawDistance = cell.style.drawDistance;
         renderer.shadows = cell.style.shadows;
-        renderer.tileSize = Clamp(cell.style.cellSize / 3.f, SmallestTile, SmallestTile * 2.f);
+        renderer.tileSize = std::max(renderer.tileSize, cell.style.cellSize / 3.f);
     }
     cells.clear();
 }

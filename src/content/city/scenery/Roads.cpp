@@ -45,7 +45,7 @@ void LayPavement(Scenery& scenery, const Block& block) {
 }
 
 void LayAsphalt(Scenery& scenery, const Points& outline) {
-    scenery.Cover(Tier::Ground, outline, Surface::Asphalt, AsphaltColor);
+    scenery.Cover(Tier::Road, outline, Surface::Asphalt, AsphaltColor);
     scenery.rideable.Polygon(outline);
 }
 

@@ -16,6 +16,7 @@ std::pair<int, int> SquareOf(Vec3 point) {
 BatchStyle StyleOf(Tier tier) {
     switch (tier) {
         case Tier::Ground: return {CityMaterial(), Infinity, ShadowCasting::None, BlockCell * 6.f};
+        case Tier::Road: return {RoadMaterial(), Infinity, ShadowCasting::None, BlockCell * 6.f};
         case Tier::Patch: return {CityMaterial(1), Infinity, ShadowCasting::None, BlockCell * 6.f};
         case Tier::Marking: return {CityMaterial(2), 240.f, ShadowCasting::None, BlockCell * 2.f};
         case Tier::Mass: return {CityMaterial(), Infinity, ShadowCasting::Far, BlockCell * 2.f};

@@ -11,7 +11,8 @@ namespace Content::City {
 /// How far away a piece of scenery is drawn, and whether it casts a shadow.
 enum class Tier {
     Ground,     ///< always; no shadow
-    Patch,      ///< likewise, lying on the ground: paths, ponds, aprons
+    Road,       ///< likewise; as it fills half of the screen, the lowest quality saves its texture
+    Patch,      ///< as the ground, and lying on the ground: paths, ponds, aprons
     Marking,    ///< paint on the ground or on a patch; from close by
     Mass,       ///< always: buildings and landmarks
     Woods,      ///< from half-way across the city: trees in the open

@@ -38,4 +38,10 @@ const std::shared_ptr<Material>& CityMaterial(int coat) {
     return material;
 }
 
+const std::shared_ptr<Material>& RoadMaterial() {
+    static const std::shared_ptr<Material> material = CityMaterial()->Clone();
+    material->textureIsGrain = true;
+    return material;
+}
+
 }  // namespace Content::City

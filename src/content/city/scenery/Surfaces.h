@@ -72,5 +72,7 @@ constexpr Color Glowing(Color color) {
 
 /// The material of the city. Ground marks of a higher `coat` lie over those of a lower one; 0 is for all else.
 const std::shared_ptr<Material>& CityMaterial(int coat = 0);
+/// The same for surfaces whose texture is only grain.
+const std::shared_ptr<Material>& RoadMaterial();
 
 }  // namespace Content::City

@@ -51,6 +51,14 @@ void SendProperties(const Shader& shader, const DrawItem& item) {
                Vec4{number(Property::Gloss), number(Property::Metal), number(Property::Rust), 0.f});
 }
 
+/// Near to far, so that hidden pixels are never shaded; but still scenery, which is many calls, keeps to one material
+/// at a time, with marks on the ground before the ground.
+auto OpaqueOrder(const DrawCall& call) {
+    const Material& material = *call.first().material;
+    return std::tuple(call.isStill(), material.sortOrder, call.isStill() ? material.instanceId() : ObjectId{},
+                      call.distance);
+}
+
 bool IsSeen(const DrawItem& item, const View& view) {
     return view.frustum.Touches(item.bounds) && !(item.material->hazy && view.IsLostInHaze(item.bounds));
 }
@@ -77,10 +85,9 @@ DrawStatistics ScenePass::Draw(DrawList& list, GLuint framebuffer, Color backdro
     glClearColor(backdrop.r, backdrop.g, backdrop.b, backdrop.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    // Near to far, so that hidden pixels are never shaded.
     const auto opaque =
         list.Select([&](const DrawItem& item) { return !item.material->isBlended() && IsSeen(item, view); });
-    std::ranges::sort(opaque, {}, &DrawCall::distance);
+    std::ranges::sort(opaque, {}, OpaqueOrder);
     for (const DrawCall& call : opaque) DrawSurface(call, view);
 
     glDepthMask(GL_FALSE);
@@ -163,7 +170,8 @@ uint32_t ScenePass::BindTextures(const DrawItem& item, const View& view) const {
 
 void ScenePass::DrawSurface(const DrawCall& call, const View& view) {
     const Material& material = *call.first().material;
-    uint32_t features = FeaturesOf(material) | BindTextures(call.first(), view);
+    const bool isPlain = material.textureIsGrain && !view.quality.fineTextures;
+    uint32_t features = isPlain ? Shader::Matte : FeaturesOf(material) | BindTextures(call.first(), view);
     if (!call.isStill()) features |= Shader::Moving;
     if (material.shading != Shading::Unlit) {
         if (view.quality.shadowMapSize > 0 && shadows.cascade(1).frustum.Touches(call.bounds))
