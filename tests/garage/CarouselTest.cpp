@@ -1,6 +1,7 @@
 #include "data/currency/CurrencyManager.h"
 #include "engine/ui/Ui.h"
 #include "garage/carousels/ListViews.h"
+#include "garage/shop/PopupIAP.h"
 #include "support/MainScene.h"
 
 namespace Testing {
@@ -75,6 +76,28 @@ TEST(Carousel, ALockedBikeRefusesAClickAndPlayRidesTheOwnedOne) {
     bikes.actions.buttonPlay->onClick.Raise();
     ASSERT_TRUE(RunUntil([] { return GameStateManager::CurrentState() == GameState::Init; }));
     EXPECT_EQ(bikes.current(), bikes.uiList[0]);
+}
+
+TEST(Carousel, AWheelIsChargedOnlyWhenItCanBePaidAndThenOnce) {
+    LoadMainScene();
+    DataManager::UserData->setTotalSoftCurrency(99);
+    const auto wheel = std::make_shared<WheelBase>();
+    wheel->currencyType = CurrencyType::Soft;
+    wheel->price = 100;
+    wheel->resoucePath = DataManager::BodyColorDatas->first()->resoucePath;  // for a picture that exists
+    wheel->id = DataManager::BodyColorDatas->first()->id;
+    auto& wheels = SpawnCarousel<UIWheelListView, UISelectWheel>();
+    wheels.InitData({wheel});
+    RunFrames();
+    wheels.uiList[0]->OnSelect();
+    wheels.actions.buttonBuySoft->onClick.Raise();
+    EXPECT_FALSE(wheel->isOwner);
+    EXPECT_TRUE(PopupIAP::instance->anim->isUp());
+
+    CurrencyManager::AddSoft(151);
+    for (int taps = 0; taps < 2; ++taps) wheels.actions.buttonBuySoft->onClick.Raise();
+    EXPECT_TRUE(wheel->isOwner);
+    EXPECT_EQ(CurrencyManager::TotalSoft(), 150);
 }
 
 }  // namespace

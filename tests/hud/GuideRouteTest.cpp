@@ -7,6 +7,7 @@
 #include "hud/guide/UIGuideLine.h"
 #include "kits/minimap/Minimap.h"
 #include "kits/minimap/MinimapMarker.h"
+#include "kits/minimap/RouteTrail.h"
 
 namespace Testing {
 namespace {
@@ -71,6 +72,28 @@ TEST_F(GuideRoute, ADeliveryIsRoutedRoundTheCornerUntilItIsSkipped) {
     GameStateManager::Play(true);
     GameStateManager::Ready(false);
     EXPECT_FALSE(surface->enabled() || route().enabled());
+}
+
+TEST_F(GuideRoute, ItsTrailOnTheStreetTurnsTheCornerAndStandsStillAsTheBikeRidesOn) {
+    const auto& trail = Spawn<RouteTrail>([](RouteTrail& made) {
+        made.line = made.object().AddComponent<LineRenderer>();
+        made.line->textureLength = 4.f;
+        made.shownLength = 70.f;
+    });
+    const std::vector<Vec3>& points = trail.line->points;
+    Guide::SetTrackTranform(bike, start + Vec3{50.f, 0.f, 50.f});
+    Begin(GameMode::Grab);
+    RunFrames(2);
+    ASSERT_NEAR(float(points.size()), 70.f / 4.f, 1.f);
+    EXPECT_LT(Distance(points.front(), start), 6.5f);
+    EXPECT_GT(points.back().x - start.x, 20.f);
+    for (const Vec3& point : points) EXPECT_TRUE(point.x - start.x < 6.f || point.z - start.z > 44.f);
+
+    const Vec3 beyondTheCorner = points.back();
+    bike->SetPosition(start + Vec3{0.f, 0.f, 9.f}, {});
+    RunFrames(2);
+    EXPECT_GT(points.front().z - start.z, 9.f);
+    EXPECT_TRUE(std::ranges::any_of(points, [&](Vec3 point) { return Distance(point, beyondTheCorner) < 0.01f; }));
 }
 
 TEST_F(GuideRoute, AStreetLineShowsTheStretchAhead) {

@@ -113,6 +113,7 @@ TEST_F(StuntBonus, EachQueuedRewardIsPaidOnceAlsoByALateVideo) {
     EXPECT_EQ(Paid(), 600);
 
     EXPECT_THAT(ScreenText(), HasSubstr("REWARD: 400"));
+    EXPECT_EQ(UIMissionReward::instance->textAutoAccept->text(), "");
     Tap("TakeReward");
     Earn(250);  // while the popup hides
     EXPECT_TRUE(Reads("REWARD: 250", 1.f));

@@ -1,5 +1,6 @@
 #include "content/city/CityLayout.h"
 #include "content/effects/Effects.h"
+#include "content/levels/GuideLine.h"
 #include "content/levels/LevelKit.h"
 #include "content/levels/ModeLooks.h"
 #include "content/levels/StreetMissions.h"
@@ -53,6 +54,7 @@ Stop& AddStop(SceneObject& root, std::string name, const Place& spot, ModeLook l
 void BuildDelivery(SceneObject& root, const Place& startSpot, const std::vector<Fare>& fares) {
     const Place start = Kerbside(startSpot, StartFromKerb);
     MakeLevel(root, GameMode::Grab, start.position, start.rotation());
+    AddRouteTrail(root);
     Ref<GrabDropOffPoint> last;
     for (const Fare& fare : fares) {
         auto& pickUp = AddStop<GrabPickupPoint>(root, "Pick-up", fare.pickUp, LookOf(GameMode::Grab), "PICKING UP IN");

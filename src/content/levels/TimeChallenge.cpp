@@ -1,4 +1,5 @@
 #include "content/city/CityLayout.h"
+#include "content/levels/GuideLine.h"
 #include "content/levels/LevelKit.h"
 #include "content/levels/ModeLooks.h"
 #include "content/levels/StreetMissions.h"
@@ -39,6 +40,7 @@ void BuildGraph(MapPointContainer& graph) {
 void BuildTimeChallenge(SceneObject& root) {
     // The mission moves both the start and the one checkpoint.
     MakeLevel(root, GameMode::TimeChallenge, {}, {});
+    AddRouteTrail(root);
     BuildGraph(root.AddChild("Road points").AddComponent<MapPointContainer>());
 
     SceneObject& zone = AddRoundTrigger(root, "Checkpoint", {}, CheckpointRadius);

@@ -5,6 +5,7 @@
 #include "engine/ui/Ui.h"
 #include "garage/Checkout.h"
 #include "garage/levels/PopupStageLevel.h"
+#include "hud/notifications/NoticeWidgets.h"
 
 namespace Game {
 namespace {
@@ -15,8 +16,7 @@ std::string RecordText(const StageLevel& level) {
     if (!(level.bestRecord > 0.f)) return "LET'S CREATE NEW RECORD!";
     if (level.mode == GameMode::Destroy) return "BEST SCORE: " + ToText(level.bestRecord);
     if (level.mode != GameMode::Time && level.mode != GameMode::Trial) return "POSITION: " + ToText(level.bestRecord);
-    const int ms = RoundToInt(level.bestRecord * 1000.f);
-    return fmt::format("BEST TIME: {:02}:{:02}:{:03}", ms / 60'000 % 60, ms / 1000 % 60, ms % 1000);
+    return "BEST TIME: " + FormatClock(level.bestRecord);
 }
 
 /// Empty for a mode without a name of its own.

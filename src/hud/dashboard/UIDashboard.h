@@ -19,8 +19,8 @@ public:
     float hpPercentToShowRepair = 0.3f;  ///< share of full health at and below which the repair button shows
 
     Ref<SceneObject> TestUI;
-    Ref<Dropdown>
-        dropdownPoints;  ///< a heading, then jump-and-crash, stunt, megaramp, racing, delivery, time challenge
+    /// A heading, then jump-and-crash, stunt, megaramp, racing, delivery, time challenge.
+    Ref<Dropdown> dropdownPoints;
     Ref<Button> GoLevelPointButton;
 
     /// Takes the player to the map point of the chosen mode.

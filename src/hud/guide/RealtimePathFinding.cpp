@@ -3,6 +3,7 @@
 #include "bike/control/ICharacterController.h"
 #include "bike/input/PlayerInputController.h"
 #include "data/DataManager.h"
+#include "engine/physics/Physics.h"
 #include "hud/RunPayload.h"
 #include "hud/guide/UIGuideLine.h"
 #include "kits/minimap/Minimap.h"
@@ -14,6 +15,7 @@ namespace {
 /// Metres that the bike moves before the route is searched again; the minimap cannot show less.
 constexpr float RerouteDistance = 1.f;
 constexpr float ClosestPointRange = 1000.f;  ///< metres
+constexpr float MeshTolerance = 0.5f;  ///< metres that a mesh may lie above or below the ground
 
 }  // namespace
 
@@ -108,8 +110,11 @@ void RealtimePathFinding::RemoveStreetLine(UIGuideLine& line) {
     std::erase(streetGuideLine, Ref(line));
 }
 
-Vec3 RealtimePathFinding::GetClosestPoint(Vec3 currentPosition) {
-    return Navigation::NearestPoint(currentPosition, ClosestPointRange).value_or(currentPosition);
+Vec3 RealtimePathFinding::GetClosestPoint(Vec3 currentPosition, Vec3& up) {
+    const Vec3 point = Navigation::NearestPoint(currentPosition, ClosestPointRange).value_or(currentPosition);
+    const auto ground = Physics::Raycast(point + Axis::Up * MeshTolerance, -Axis::Up, 2.f * MeshTolerance);
+    up = ground ? ground->normal : Axis::Up;
+    return point;
 }
 
 }  // namespace Game

@@ -37,8 +37,8 @@ public:
     static void SetEnable(bool enable);
     static void RegisterStreetLine(UIGuideLine& line);
     static void RemoveStreetLine(UIGuideLine& line);
-    /// The nearest point of any mesh within a kilometre, or else the point itself.
-    static Vec3 GetClosestPoint(Vec3 currentPosition);
+    /// The nearest point of any mesh within a kilometre, or else the point itself. `up` gets the ground's normal there.
+    static Vec3 GetClosestPoint(Vec3 currentPosition, Vec3& up);
 
 private:
     void Awake() override;

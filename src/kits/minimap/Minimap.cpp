@@ -118,6 +118,7 @@ void Minimap::LateUpdate() {
 
 void Minimap::UpdateGuideLinePoints(std::span<const Vec3> worldPoints) {
     if (canvas) canvas->UpdateGuideLinePoints(worldPoints, profile);
+    OnRouteChanged.Raise(worldPoints);
 }
 
 void Minimap::EnableGuideLine(bool enable) {

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Graphic.h"
 
@@ -57,6 +58,8 @@ private:
 class Minimap : public Engine::Component {
 public:
     static inline Engine::Ref<Minimap> instance;
+    /// With the guide line's new points, in world space.
+    static inline Engine::Event<std::span<const Engine::Vec3>> OnRouteChanged;
 
     MinimapProfile profile;
     Engine::Ref<MinimapCanvas> canvas;

@@ -1,8 +1,10 @@
-#include "content/levels/racing/GuideLine.h"
+#include "content/levels/GuideLine.h"
+#include "content/city/CityLayout.h"
 #include "content/models/kit/Painter.h"
 #include "content/screens/Theme.h"
 #include "engine/render/Material.h"
 #include "hud/guide/UIGuideLine.h"
+#include "kits/minimap/RouteTrail.h"
 
 namespace Content {
 namespace {
@@ -25,23 +27,35 @@ const std::shared_ptr<Material>& Chevrons() {
     return material;
 }
 
+LineRenderer& AddChevronLine(SceneObject& level) {
+    auto& line = level.AddChild("Guide line").AddComponent<LineRenderer>();
+    line.material = Chevrons();
+    line.width = 1.8f;
+    line.textureLength = Spacing;
+    const Color strong = Colors::White.WithAlpha(0.85f);
+    line.gradient = {{{0.f, strong}, {0.6f, strong}, {1.f, strong.WithAlpha(0.f)}}};
+    return line;
+}
+
 }  // namespace
 
 void AddGuideLine(SceneObject& level, const AIPath& path) {
-    SceneObject& object = level.AddChild("Guide line");
-    auto& line = object.AddComponent<LineRenderer>();
+    LineRenderer& line = AddChevronLine(level);
     const int steps = CeilToInt(path.pathLength / Spacing);
     line.textureLength = path.pathLength / float(steps);
     for (int i = 0; i <= steps; ++i)
         line.points.push_back(path.GetPoint(float(i) * line.textureLength, 0.f).position + Axis::Up * Lift);
-    line.material = Chevrons();
-    line.width = 1.8f;
-    const Color strong = Colors::White.WithAlpha(0.85f);
-    line.gradient = {{{0.f, strong}, {0.6f, strong}, {1.f, strong.WithAlpha(0.f)}}};
 
-    auto& guide = object.AddComponent<UIGuideLine>();
+    auto& guide = line.object().AddComponent<UIGuideLine>();
     guide.lineRenderer = line;
     guide.showingPointCount = RoundToInt(ShownLength / Spacing);
+}
+
+void AddRouteTrail(SceneObject& level) {
+    LineRenderer& line = AddChevronLine(level);
+    auto& trail = line.object().AddComponent<RouteTrail>();
+    trail.line = line;
+    trail.height = City::PavementHeight + Lift;  // The shortest way also leads over pavements.
 }
 
 }  // namespace Content
