@@ -15,7 +15,7 @@ namespace {
 /// Metres that the bike moves before the route is searched again; the minimap cannot show less.
 constexpr float RerouteDistance = 1.f;
 constexpr float ClosestPointRange = 1000.f;  ///< metres
-constexpr float MeshTolerance = 0.5f;  ///< metres that a mesh may lie above or below the ground
+constexpr float MeshTolerance = 0.5f;        ///< metres that a mesh may lie above or below the ground
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #include "content/levels/racing/RaceLevels.h"
 
-#include "content/levels/LevelKit.h"
 #include "content/levels/GuideLine.h"
+#include "content/levels/LevelKit.h"
 #include "content/levels/racing/RaceSigns.h"
 #include "content/levels/racing/Rivals.h"
 #include "engine/navigation/Navigation.h"
