@@ -43,6 +43,8 @@ public:
 
     // Full-screen ads (AdsRequests.cpp). Placement and item are the caller's labels for analytics.
 
+    static inline bool rewardToInter = false;  ///< reserved: the counterpart of `GameConfig::forceInterToReward`
+
     /// A break in play. May turn into a rewarded ad: pay `SoftCurrencyByReward` on `ShowSuccess` of a rewarded format.
     static void ShowInterstitial(AdCallback onSuccess, std::string placementName, std::string itemName,
                                  bool forceToShow = false);

@@ -40,7 +40,7 @@ bool IsRewardedAdOverdue() {
 }
 
 bool IsAnotherRequestInTheWay() {
-    return AdsManager::LastAdEvent == AdEvent::ShowRequest ||
+    return AdsManager::ADMOB()->IsRewardAtStake() || AdsManager::LastAdEvent == AdEvent::ShowRequest ||
            (AdsManager::LastAdEvent == AdEvent::Show && IsRewarded(AdsManager::LastAdType));
 }
 
@@ -76,6 +76,10 @@ private:
     bool IsFormatReady() const { return isInter() ? admob().InterIsReady() : admob().RewardIsReady(); }
     bool IsFormatInitialised() const { return isInter() ? admob().IsInitInter() : admob().IsInitReward(); }
 
+    // A fallback must not take over the video that another caller is waiting to be paid for.
+    static bool CanFallBackToRewardInter() { return admob().RewardInterIsReady() && !admob().IsRewardAtStake(); }
+    static bool CanFallBackToReward() { return admob().RewardIsReady() && !admob().IsRewardAtStake(); }
+
     void Report(AdEvent status) const { SetStatus(DefaultMediation(), format, status, placement, item, ""); }
 
     void Route() const {
@@ -92,8 +96,8 @@ private:
 
     void ServeByAdmob() const {
         if (IsFormatReady()) return ShowBy(admob());
-        if (admob().RewardInterIsReady()) return FallBackToRewardInter("");
-        if (isInter() && GameConfig().forceInterToReward && admob().RewardIsReady()) {
+        if (CanFallBackToRewardInter()) return FallBackToRewardInter("");
+        if (isInter() && GameConfig().forceInterToReward && CanFallBackToReward()) {
             LogFallback("_" + EnumName(AdType::Reward));
             return admob().ShowVideoRewarded(callback, placement, item);
         }
@@ -107,7 +111,7 @@ private:
             LogFallback(suffix + (isInter() ? "_admob_inter" : "_admob_reward"));
             return ShowBy(admob());
         }
-        if (hasAdmob && admob().RewardInterIsReady()) return FallBackToRewardInter(suffix);
+        if (hasAdmob && CanFallBackToRewardInter()) return FallBackToRewardInter(suffix);
 
         ShowBy(placeholder);
         if (isInter() && placeholder.StatusInter() == AdEvent::LoadRequest) {

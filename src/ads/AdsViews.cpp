@@ -60,7 +60,8 @@ void AdsManager::ShowMrec(BannerPos position, AdOffset offsetPosition) {
 void AdsManager::HideMrec() {
     if (!HadInstance()) return;
     IsShowMrecRequest = false;
-    if (SettingsAds().useMRec != AdMediation::MAX) instance->admob->MrecHide();
+    if (SettingsAds().useMRec == AdMediation::MAX) return instance->max->MrecHide();
+    instance->admob->MrecHide();
 }
 
 Ref<RectTransform> AdsManager::FindUiRoot() {

@@ -1,9 +1,7 @@
 #include "platform/StandIns.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/base/InputError.h"
+#include "engine/storage/Files.h"
 #include "platform/NetworkStandIn.h"
 #include "platform/ads/MobileAdsStandIn.h"
 #include "platform/ads/NativeAdPluginStandIn.h"
@@ -35,17 +33,6 @@ void InstallServices() {
     Install<Vibrator>(std::make_unique<VibratorStandIn>());
 }
 
-std::string ReadScript(const std::filesystem::path& file) {
-    std::ifstream stream(file);
-    std::error_code ignored;
-    if (!stream || std::filesystem::is_directory(file, ignored)) {
-        throw Engine::InputError(file.string() + ": cannot be read");
-    }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
-
 Json ParseScript(std::string_view json, std::string_view source) {
     try {
         return Json::parse(json);
@@ -60,7 +47,7 @@ Json ParseScript(std::string_view json, std::string_view source) {
 void InstallStandIns(const std::filesystem::path& servicesFile) {
     EventLog::Open();
     InstallServices();
-    if (!servicesFile.empty()) ScriptStandIns(ReadScript(servicesFile), servicesFile.string());
+    if (!servicesFile.empty()) ScriptStandIns(Engine::Files::ReadInput(servicesFile), servicesFile.string());
 }
 
 void ScriptStandIns(std::string_view json, std::string_view source) {

@@ -59,7 +59,8 @@ Routine AdsSplash::DOLoad() {
     co_await waitForSeconds();
     co_await Attempt(DataManager::DOLoad());
 
-    Announce("Firebase Manager initialize......", 0.25f);
+    AdsToast::SetUpdate("Firebase Manager initialize......", 0.25f, BarTime, true);
+    AdsManager::Log("Firebase Manager initialize...");
     co_await waitForSeconds();
     co_await Attempt(FirebaseRemote::Init());
 

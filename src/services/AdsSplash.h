@@ -59,6 +59,8 @@ public:
     static bool isShowInterstitial();
 
 private:
+    static constexpr float BarTime = 0.5f;  ///< seconds that the progress bar takes for a step
+
     void Start() override;
     void OnDestroy() override;
 
@@ -85,7 +87,7 @@ private:
 
     static Wait waitForSeconds() { return Seconds(0.125f); }
     /// Tells the player and the log how far start-up has come.
-    static void Announce(const std::string& message, float progress, float transition = 0.5f);
+    static void Announce(const std::string& message, float progress, float transition = BarTime);
     /// Logs an error that leaves the step, so that the sequence goes on.
     static Routine Attempt(Routine step);
 

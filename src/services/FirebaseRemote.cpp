@@ -66,12 +66,12 @@ T RemoteValue(std::string_view key, const T& fallback) {
     }
 }
 
-GameConfig& LoadedSettings() {
+}  // namespace
+
+GameConfig& FirebaseRemote::gameConfig() {
     if (!DataManager::GameConfig) throw std::runtime_error("Remote settings need the saved game to be loaded");
     return *DataManager::GameConfig;
 }
-
-}  // namespace
 
 Routine FirebaseRemote::Init() {
     co_await FirebaseManager::DoCheckStatus(CurrentValues(), TimeLimit);
@@ -83,7 +83,7 @@ Routine FirebaseRemote::Get() {
 
 RemoteDefaults FirebaseRemote::CurrentValues() {
     RemoteDefaults values;
-    UpdateSettings(LoadedSettings(), [&values](const char* key, auto value) {
+    UpdateSettings(gameConfig(), [&values](const char* key, auto value) {
         values.emplace_back(key, value);
         return value;
     });
@@ -92,7 +92,7 @@ RemoteDefaults FirebaseRemote::CurrentValues() {
 
 void FirebaseRemote::Apply(FirebaseStatus status) {
     if (status != FirebaseStatus::Success) return;
-    UpdateSettings(LoadedSettings(), [](const char* key, const auto& value) { return RemoteValue(key, value); });
+    UpdateSettings(gameConfig(), [](const char* key, const auto& value) { return RemoteValue(key, value); });
     FirebaseManager::LogStatus();
 }
 

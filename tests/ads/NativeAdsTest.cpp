@@ -3,6 +3,7 @@
 #include "ads/networks/AdmobHelper.h"
 #include "data/DataManager.h"
 #include "engine/host/App.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Frame.h"
 #include "support/Ads.h"
 
@@ -50,6 +51,15 @@ TEST(NativeInterstitial, GoesAndResumesTheGameWhenClickedOrWhenAdsAreRemoved) {
         EXPECT_FALSE(IsInSight("NativeAd"));
         EXPECT_EQ(Time::scale(), 1.f);
     }
+}
+
+TEST(NativeInterstitial, WithoutACameraIsDroppedAndTakesTheOverlayWithIt) {
+    Destroy(StartNativeAds().uiCamera);
+    RunFrames();
+    AdsManager::ShowInterstitial({}, "test", "", true);
+    RunFor(1.f);
+    EXPECT_EQ(LogCount("No UI Camera found"), 1);
+    EXPECT_FALSE(IsInSight("NativeAd") || IsAdBreakUp());
 }
 
 TEST(NativeAd, RetriesAfterFourEightAndSixteenSecondsAndThenOnlyOnAChangeOfState) {

@@ -67,6 +67,21 @@ TEST(RewardedAds, OneClosedEarlyNeverAnswersSuccessAndASecondRequestMeanwhileIsR
     EXPECT_EQ(DataManager::UserData->adTotal(), 0);
 }
 
+TEST(RewardedAds, AnAnnouncedVideoIsNotTakenOverByAnotherRequest) {
+    ScriptStandIns(R"({"ads": {"outcomes": {"interstitial.load": "silent"}}})");
+    StartAds();
+    DataManager::GameConfig->forceInterToReward = true;
+    const AdAnswers video, sameFrame, adBreak;
+    AdsManager::ShowVideoReward(video.callback(), "", "");
+    AdsManager::ShowVideoReward(sameFrame.callback(), "", "");
+    RunFor(0.2f);
+    AdsManager::ShowInterstitial(adBreak.callback(), "", "", true);
+    WatchAdToTheEnd();
+    EXPECT_THAT(video.all(), ElementsAre("Show Reward", "ShowSuccess Reward"));
+    EXPECT_THAT(sameFrame.all(), ElementsAre("ShowNotTime Reward"));
+    EXPECT_THAT(adBreak.all(), ElementsAre("LoadNotAvaiable Inter"));
+}
+
 TEST(RewardedAds, FailedLoadsWalkTheUnitsWithThreeRetriesAndAShowGoesBackToTheFirst) {
     ScriptStandIns(R"({"ads": {"outcomes": {"rewarded.load": "fail"}}})");
     CreateAds();
@@ -200,6 +215,24 @@ TEST_P(Placeholders, FailAtOnceAndThenHandRequestsToTheBackupNetwork) {
                 ElementsAre("ShowFailed Reward", "ShowFailed Reward", "Show Reward", "ShowSuccess Reward"));
     EXPECT_THAT(RecordedEvents("analytics", "ad_reward_showfailed"), SizeIs(2));
     EXPECT_THAT(RecordedEvents("analytics", ToLower(fmt::format("ad_reward_{}_admob_reward", GetParam()))), SizeIs(1));
+}
+
+TEST_P(Placeholders, StartTheBackupForTheFormatThatFailedToLoad) {
+    CreateAds();
+    AdsManager::SettingsAds().setFlagsNetWork(GetParam() | AdMediation::ADMOB);
+    DataManager::GameConfig->adUseBackup = DataManager::GameConfig->adUseBackupRewardInter = true;
+    const AdmobHelper& admob = *StartAds().admob;
+    const auto failLoad = [](AdMediation network) {
+        AdsManager::SetStatus(network, AdType::Inter, AdEvent::LoadNotAvaiable, "", "", "");
+        RunFrames(5);
+    };
+    failLoad(AdMediation::ADMOB);
+    EXPECT_FALSE(admob.IsInitInter());
+    failLoad(GetParam());
+    EXPECT_TRUE(admob.InterIsReady());
+    EXPECT_FALSE(admob.IsInitReward() || admob.IsInitRewardInter());
+    failLoad(GetParam());
+    EXPECT_TRUE(admob.RewardInterIsReady());
 }
 
 INSTANTIATE_TEST_SUITE_P(Networks, Placeholders, testing::Values(AdMediation::IRON, AdMediation::MAX),

@@ -1,4 +1,5 @@
 #include "ads/layout/AdsBannerArea.h"
+#include "ads/layout/AdsBannerObj.h"
 #include "ads/networks/AdmobHelper.h"
 #include "ads/units/AdmobInterstitial.h"
 #include "ads/units/AdmobMrecInter.h"
@@ -46,6 +47,12 @@ TEST_P(BannerAreas, EndWhereTheBannerBeginsUntilAdsAreRemoved) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, BannerAreas, testing::Values(Vec2{1280, 720}, Vec2{1600, 720}, Vec2{1024, 768}),
                          [](const auto& test) { return fmt::format("Width{}", test.param.x); });
+
+TEST(BannerPlaceholder, WithoutAParentLeavesTheSafeHeightAlone) {
+    Spawn<AdsBannerObj>();
+    RunFrames(2);
+    EXPECT_EQ(AdsManager::SettingsAds().customSafeBannerArea, AdsSettings().customSafeBannerArea);
+}
 
 TEST(Banner, IsStillDestroyedWhenTheInterfaceGoesDuringTheLayout) {
     StartAds();

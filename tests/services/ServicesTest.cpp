@@ -1,4 +1,5 @@
 #include "data/DataManager.h"
+#include "engine/storage/RecordJson.h"
 #include "services/ATTHelper.h"
 #include "services/AppsFlyerHelper.h"
 #include "services/FirebaseRemote.h"
@@ -77,10 +78,9 @@ TEST(RemoteSettings, EachKeyReachesItsOwnSetting) {
     ASSERT_THAT(before, SizeIs(41));
 
     // Every number and text differs from every other, so that a crossed wire shows.
-    RemoteDefaults wanted = before;
     json settings;
     int serial = 100;
-    for (auto& [key, value] : wanted) {
+    for (auto [key, value] : before) {
         const auto change = [&]<class T>(T& held) {
             if constexpr (std::is_same_v<T, bool>) held = !held;
             if constexpr (std::is_same_v<T, int>) held = ++serial;
@@ -91,9 +91,10 @@ TEST(RemoteSettings, EachKeyReachesItsOwnSetting) {
         std::visit(change, value);
     }
     Fetch(settings);
-    EXPECT_EQ(FirebaseRemote::CurrentValues(), wanted);
-    EXPECT_EQ(DataManager::GameConfig->timePlayToShowOpenAd, settings["timePlayToShowOpenAd"]);
-    EXPECT_EQ(DataManager::GameConfig->totalCarRace(), settings["totalCarRace"]);
+
+    // Read by the save's own field names, some of which begin with an underscore.
+    const json saved = json::parse(RecordToJson(*DataManager::GameConfig));
+    for (const auto& [key, sent] : settings.items()) EXPECT_EQ(saved.at(saved.contains(key) ? key : "_" + key), sent) << key;
 }
 
 TEST(RemoteSettings, WrongTypesAndValuesOutOfRangeFallBack) {

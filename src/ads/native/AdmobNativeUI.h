@@ -55,6 +55,14 @@ public:
     Ref<Text> store;
     Ref<Text> price;
 
+    // The state of a load, for a network that fills the view.
+    int adUnitIdIndex = 0;
+    float countShowSuccessToSwitch = 0.f;
+    int reloadCount = 0;
+    int64_t timeStartLoad = 0;   ///< wall-clock ticks
+    int64_t lastTimeLoaded = 0;  ///< wall-clock ticks
+    AdCallback onResult;
+
     AdmobNativeUI() : AdUnit(AdType::Native) {}
 
     std::string adUnitId() override;

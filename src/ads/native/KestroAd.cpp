@@ -91,12 +91,13 @@ void KestroAd::ShowAd() {
     if (IsBarred()) return;
     if (IsShowUnderWay(status()) || !isLoaded) {
         Print(fmt::format("ShowAd: {} isCanShowAd: {} --> RETURN", status(), ToText(isLoaded)), Log::Level::Warning);
-        return Answer(onResult, status(), type);
+        return Report();
     }
     setStatus(AdEvent::ShowRequest);
     if (!isHasCamera()) {
         Print(fmt::format("ShowAd: {} IsReady: {} isHasCamera: False", status(), ToText(isLoaded)),
               Log::Level::Warning);
+        HideAdBreak();
         return DestroyAd();
     }
     ShowPlaceholder(true);
@@ -104,7 +105,7 @@ void KestroAd::ShowAd() {
         const Rect rect = GetScreenRect();
         Print(fmt::format("ShowAd: placeholderRect: {}, {}, {}, {}", rect.min.x, rect.min.y, rect.size.x, rect.size.y));
         ad.showAd(int(rect.min.x), int(rect.min.y), int(rect.size.x), int(rect.size.y));
-        Answer(onResult, status(), type);
+        Report();
     });
 }
 
@@ -136,7 +137,7 @@ Routine KestroAd::IELoadAd(AdCallback result, std::string item, float timeOut) {
     if (!isLoaded) LoadAd();
     for (float elapsed = 0.f; status() != AdEvent::LoadAvaiable; elapsed += Time::delta()) {
         if (elapsed >= timeOut) {
-            EndFailedLoad();
+            HideAdBreak();
             co_return AnswerOnce(onResult, AdEvent::LoadTimeOut, type);
         }
         if (status() == AdEvent::LoadNotAvaiable) co_return AnswerOnce(onResult, AdEvent::LoadNotAvaiable, type);
@@ -164,7 +165,11 @@ void KestroAd::Listen(AdCallback result, const std::string& item) {
 
 void KestroAd::Reach(AdEvent value) {
     setStatus(value);
-    Answer(AdCallback(onResult), value, type);  // a copy, as the caller may start its next request from here
+    Report();
+}
+
+void KestroAd::Report() const {
+    Answer(AdCallback(onResult), status(), type);  // a copy, as the caller may start its next request from here
 }
 
 void KestroAd::CallPlugin(std::string_view operation, const std::function<void(Platform::NativeAd&)>& call) {
@@ -220,7 +225,7 @@ void KestroAd::ShowPlaceholder(bool shown) const {
 }
 
 /// Takes down the overlay that the load had put up.
-void KestroAd::EndFailedLoad() const {
+void KestroAd::HideAdBreak() const {
     if (type == AdType::NativeInter) AdsToast::HideLoading();
 }
 

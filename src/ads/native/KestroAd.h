@@ -85,13 +85,14 @@ private:
     void Listen(AdCallback result, const std::string& item);
     /// Sets the status and tells the caller.
     void Reach(AdEvent value);
+    void Report() const;
     /// Runs a call into the plugin, whose errors never reach the game.
     void CallPlugin(std::string_view operation, const std::function<void(Platform::NativeAd&)>& call);
     bool IsBarred() const;
     bool isHasCamera();
     Rect GetScreenRect() const;
     void ShowPlaceholder(bool shown) const;
-    void EndFailedLoad() const;
+    void HideAdBreak() const;
     int SecondsSinceLoadRequest() const;
     /// In developer mode only, behind the placement's name.
     void Print(std::string_view text, Log::Level level = Log::Level::Info) const;

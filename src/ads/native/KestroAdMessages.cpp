@@ -42,7 +42,7 @@ void KestroAd::OnAdLoaded(const std::string& adResponseData) {
 void KestroAd::OnAdFailedToLoad(const std::string& message) {
     Reach(AdEvent::LoadNotAvaiable);
     ShowPlaceholder(false);
-    EndFailedLoad();
+    HideAdBreak();
     if (timeAutoReload > 0 && retryAttempt < MAX_RETRY_ATTEMPTS) {
         ReloadAd(float(std::min(2 << ++retryAttempt, MAX_RETRY_DELAY_SECONDS)));
     }

@@ -14,11 +14,6 @@ namespace {
 
 constexpr float NativeLoadTimeOut = 5.f;  ///< seconds
 
-void Label(AdSlot& slot, std::string placementName, std::string itemName) {
-    slot.placementName = std::move(placementName);
-    slot.itemName = std::move(itemName);
-}
-
 }  // namespace
 
 // What the formats share
@@ -32,25 +27,27 @@ bool AdmobHelper::TakeUnits(AdSlot& slot, const std::vector<std::string>& ids) c
 void AdmobHelper::Load(Channel& channel, Action onReady, std::function<void(const Error&)> onFailed) {
     AdSlot& slot = channel.slot;
     if (!MayRequestAds()) return;
-    Print(fmt::format("{}Load: Status: {}", channel.shortName, slot.status));
+    Print(fmt::format("{}Load: Status: {}", channel.wording.shortName, slot.status));
     if (slot.status == AdEvent::LoadRequest)
-        return PrintWarning(fmt::format("{} is loading --> return", channel.adName));
+        return PrintWarning(fmt::format("{} is loading --> return", channel.wording.adName));
 
     slot.units.Select(slot.type);
-    Print(fmt::format("{} Load: {}", channel.adName, slot.units.Describe()));
+    Print(fmt::format("{} Load: {}", channel.wording.adName, slot.units.Describe()));
     if (slot.units.adUnitId.empty()) {
-        return PrintWarning(fmt::format("{} UnitId NULL or Empty --> return", channel.adName));
+        return PrintWarning(fmt::format("{} UnitId NULL or Empty --> return", channel.wording.adName));
     }
     if (channel.isReady()) return onReady();
 
     channel.ad.reset();
+    if (!channel.wording.requestLine.empty()) Print(channel.wording.requestLine);
     SetStatus(slot, AdEvent::LoadRequest);
     const auto onAnswer = [this, &channel, onReady, onFailed](auto ad, const Error& error) {
         // A request that finds no ad loads again, so an older load may answer while a newer one's ad is in use.
         if (channel.isReady() || (channel.ad && IsOnScreen(channel.slot.status))) return;
         if (!ad || error) return onFailed(error);
         channel.ad = std::move(ad);
-        Print(fmt::format("{} ad loaded with response : {}", channel.adName, channel.ad->responseInfo().responseId));
+        const std::string loadedLine(channel.wording.loadedLine);
+        if (!loadedLine.empty()) Print(loadedLine + channel.ad->responseInfo().responseId);
         onReady();
     };
     const std::string unitId = slot.type == AdType::Reward ? slot.units.adUnitId : slot.units.trimmedId();
@@ -60,13 +57,13 @@ void AdmobHelper::Load(Channel& channel, Action onReady, std::function<void(cons
 void AdmobHelper::NoteLoadError(Channel& channel, const Error& error) const {
     if (!error) return;
     UnitWaterfall& units = channel.slot.units;
-    PrintError(fmt::format("{}OnLoadFailed: {} {} index: {}", channel.shortName, error->message, units.adUnitId,
+    PrintError(fmt::format("{}OnLoadFailed: {} {} index: {}", channel.wording.shortName, error->message, units.adUnitId,
                            units.adUnitIdIndex));
     units.Advance();
 }
 
 void AdmobHelper::NoteShowError(const Channel& channel, const Error& error) const {
-    if (error) PrintError(fmt::format("{}OnShowFailed: {}", channel.shortName, error->message));
+    if (error) PrintError(fmt::format("{}OnShowFailed: {}", channel.wording.shortName, error->message));
 }
 
 AdmobHelper::Listener AdmobHelper::PaidListener(const Channel& channel) {
@@ -121,7 +118,7 @@ void AdmobHelper::RewardOnShowSuscess() {
 }
 
 void AdmobHelper::ShowVideoRewarded(AdCallback onSuccess, std::string placementName, std::string itemName) {
-    Label(reward, std::move(placementName), std::move(itemName));
+    reward.Label(std::move(placementName), std::move(itemName));
     StartRoutine(RewardShow(std::move(onSuccess)));
 }
 
@@ -179,7 +176,7 @@ void AdmobHelper::ShowInterstitial(AdCallback onSuccess, std::string placementNa
         StartRoutine(NativeInterShow(std::move(onSuccess), std::move(itemName)));
         return;
     }
-    Label(inter, std::move(placementName), std::move(itemName));
+    inter.Label(std::move(placementName), std::move(itemName));
     StartRoutine(InterShow(std::move(onSuccess)));
 }
 
@@ -246,7 +243,7 @@ void AdmobHelper::RewardInterOnClose() {
 }
 
 void AdmobHelper::ShowRewardedInterstitial(AdCallback onSuccess, std::string placementName, std::string itemName) {
-    Label(rewardInter, std::move(placementName), std::move(itemName));
+    rewardInter.Label(std::move(placementName), std::move(itemName));
     StartRoutine(RewardInterShow(std::move(onSuccess)));
 }
 

@@ -29,6 +29,9 @@ public:
 
     // Rewarded video, interstitial and rewarded interstitial (AdmobFullScreen.cpp).
 
+    /// A rewarded ad of either kind has been announced or is playing. Known at once, where the hub is a frame behind.
+    bool IsRewardAtStake() const { return reward.status == AdEvent::Show || rewardInter.status == AdEvent::Show; }
+
     bool RewardIsReady() const override { return rewarded.isReady(); }
     void ShowVideoRewarded(AdCallback onSuccess, std::string placementName, std::string itemName) override;
     void RewardInit() override;
@@ -74,13 +77,20 @@ public:
 private:
     using Listener = Platform::FullScreenAd::Listener;
 
+    /// How the log speaks of a format. An empty line is not printed.
+    struct Wording {
+        std::string_view shortName;
+        std::string_view adName;
+        std::string_view requestLine;
+        std::string_view loadedLine;
+    };
+
     /// A full-screen format with the ad that is loaded for it.
     struct Channel {
         AdSlot& slot;
         Platform::FullScreenFormat format;
-        std::string_view shortName;  ///< for the log
-        std::string_view adName;     ///< likewise
-        AdEvent notReady;            ///< the answer to a request that finds no ad
+        AdEvent notReady;  ///< the answer to a request that finds no ad
+        Wording wording;
         std::shared_ptr<Platform::FullScreenAd> ad;
 
         bool isReady() const { return ad && ad->CanShow(); }
@@ -122,11 +132,12 @@ private:
                        .placementName = "DefaultRewardedVideo",
                        .itemName = "Default",
                        .reloadStep = 15.f};
-    Channel rewarded{reward, Platform::FullScreenFormat::Rewarded, "Reward", "RewardedAd", AdEvent::ShowNotAvailable};
-    Channel interstitial{inter, Platform::FullScreenFormat::Interstitial, "Inter", "InterstitialAd",
-                         AdEvent::LoadNotAvaiable};
-    Channel rewardedInterstitial{rewardInter, Platform::FullScreenFormat::RewardedInterstitial, "ReInter",
-                                 "RewardedInterstitialAd", AdEvent::ShowNotAvailable};
+    Channel rewarded{reward, Platform::FullScreenFormat::Rewarded, AdEvent::ShowNotAvailable,
+                     {"Reward", "RewardedAd", "RewardedAd try Load", "RewardedAd ad loaded with response : "}};
+    Channel interstitial{inter, Platform::FullScreenFormat::Interstitial, AdEvent::LoadNotAvaiable,
+                         {"Inter", "InterstitialAd", "", "Interstitial ad loaded with response : "}};
+    Channel rewardedInterstitial{rewardInter, Platform::FullScreenFormat::RewardedInterstitial, AdEvent::ShowNotAvailable,
+                                 {"ReInter", "RewardedInterstitialAd", "RewardedInterstitialAd Load", ""}};
 
     std::shared_ptr<Platform::AdView> bannerView;
     int adUseBannerSwitchCount = 0;  ///< paid impressions since the unit last changed

@@ -97,8 +97,7 @@ void AdsBase::RetryLater(AdSlot& slot, Action load) {
 
 void AdsBase::RefuseShow(AdSlot& slot, const AdCallback& onSuccess, std::string placementName,
                          std::string itemName) const {
-    slot.placementName = std::move(placementName);
-    slot.itemName = std::move(itemName);
+    slot.Label(std::move(placementName), std::move(itemName));
     Report(slot, AdEvent::ShowFailed);
     Answer(onSuccess, AdEvent::ShowFailed, slot.type);
 }

@@ -34,6 +34,11 @@ struct AdSlot {
     UnitWaterfall units;
     bool isInit = false;
     int reloadCount = 0;
+
+    void Label(std::string placement, std::string item) {
+        placementName = std::move(placement);
+        itemName = std::move(item);
+    }
 };
 
 /// The base of the network adapters: the state of each format, and what follows when its ad loads, shows or closes.

@@ -7,6 +7,10 @@ namespace Base::Ads {
 /// The place of the `IRON` network, which this build does not carry: never ready, and every show fails at once.
 class IronHelper : public AdsBase {
 public:
+    // For the network to keep.
+    int64_t dateTimeFirstLoadInterstitial = WallClock::ticks();
+    bool firstTimeLoadInterstitial = true;
+
     IronHelper() : AdsBase(AdMediation::IRON) {}
 
     void Init();

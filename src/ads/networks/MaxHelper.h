@@ -7,6 +7,8 @@ namespace Base::Ads {
 /// The place of the `MAX` network, which this build does not carry: never ready, and every show fails at once.
 class MaxHelper : public AdsBase {
 public:
+    std::string SDK_KEY;  ///< for the network; a secret: never log it
+
     MaxHelper() : AdsBase(AdMediation::MAX) {}
 
     void Init();
@@ -28,13 +30,16 @@ public:
     void BannerShow() override {}
     void BannerHide() override {}
     void BannerDestroy() override { HasId(bannerId, "Banner"); }
-    /// For the network to call.
+
+    // For the network to call.
     void OnBannerAdLoadedEvent();
+    void OnBannerAdLoadFailedEvent() {}
 
     AdEvent StatusRectangle() const { return rectangle.status; }
     void MRecInit();
     void MRecLoad();
     void MrecShow();
+    void MrecHide() {}
 
 private:
     /// Prints an error when the id is empty.

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "engine/base/InputError.h"
+
 namespace Engine::Files {
 namespace {
 
@@ -65,6 +67,15 @@ std::optional<std::string> Read(const fs::path& path) {
         }
     }
     return content;
+}
+
+std::string ReadInput(const fs::path& path) {
+    try {
+        if (auto content = Read(path)) return std::move(*content);
+    } catch (const FileError& error) {
+        throw InputError(error.what());
+    }
+    throw InputError(fmt::format("{}: no such file", path.string()));
 }
 
 void Write(const fs::path& path, std::string_view content) {

@@ -18,6 +18,8 @@ namespace Files {
 
 /// The whole content, or nothing when there is no such file. Throws `FileError`.
 std::optional<std::string> Read(const std::filesystem::path& path);
+/// For a file that the game cannot go on without. Throws `InputError` when it is missing or unreadable.
+std::string ReadInput(const std::filesystem::path& path);
 
 /// Replaces the file, making its folder if need be. Whenever the process dies or the write fails, the path holds
 /// either the old content or the new, whole. Throws `FileError`.

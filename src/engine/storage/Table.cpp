@@ -24,13 +24,7 @@ Table::Table(std::shared_ptr<Document> document, const Json& node, std::string p
 
 Table Table::Load(const std::filesystem::path& path) {
     const std::filesystem::path fullPath = App::assetFolder / path;
-    try {
-        const auto text = Files::Read(fullPath);
-        if (!text) throw InputError(fmt::format("{}: no such file", fullPath.string()));
-        return Parse(*text, fullPath.string());
-    } catch (const FileError& error) {
-        throw InputError(error.what());
-    }
+    return Parse(Files::ReadInput(fullPath), fullPath.string());
 }
 
 Table Table::Parse(std::string_view text, std::string fileName) {

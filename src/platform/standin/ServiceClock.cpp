@@ -1,8 +1,7 @@
 #include "platform/standin/ServiceClock.h"
 
-#include "engine/base/InputError.h"
-#include "engine/base/Log.h"
 #include "engine/scene/Frame.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/time/Time.h"
 
 namespace Platform::ServiceClock {
@@ -21,17 +20,6 @@ struct State {
     Event<float> onTick;
 };
 
-/// One caller's error must not cost the others their answers.
-void RunLogged(const Action& action) {
-    try {
-        action();
-    } catch (const InputError&) {
-        throw;
-    } catch (const std::exception& error) {
-        Log::Error(error.what());
-    }
-}
-
 void Tick(State& state) {
     std::vector<Action> due;
     std::erase_if(state.calls, [&](Call& call) {
@@ -41,7 +29,7 @@ void Tick(State& state) {
         due.push_back(std::move(call.action));
         return true;
     });
-    for (const Action& action : due) RunLogged(action);
+    for (const Action& action : due) CallSafely(action);  // an error must not cost the others their answers
     state.onTick.Raise(Time::hostDelta());
 }
 
