@@ -94,7 +94,8 @@ TEST(RemoteSettings, EachKeyReachesItsOwnSetting) {
 
     // Read by the save's own field names, some of which begin with an underscore.
     const json saved = json::parse(RecordToJson(*DataManager::GameConfig));
-    for (const auto& [key, sent] : settings.items()) EXPECT_EQ(saved.at(saved.contains(key) ? key : "_" + key), sent) << key;
+    for (const auto& [key, sent] : settings.items())
+        EXPECT_EQ(saved.at(saved.contains(key) ? key : "_" + key), sent) << key;
 }
 
 TEST(RemoteSettings, WrongTypesAndValuesOutOfRangeFallBack) {

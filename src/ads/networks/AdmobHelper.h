@@ -132,11 +132,17 @@ private:
                        .placementName = "DefaultRewardedVideo",
                        .itemName = "Default",
                        .reloadStep = 15.f};
-    Channel rewarded{reward, Platform::FullScreenFormat::Rewarded, AdEvent::ShowNotAvailable,
+    Channel rewarded{reward,
+                     Platform::FullScreenFormat::Rewarded,
+                     AdEvent::ShowNotAvailable,
                      {"Reward", "RewardedAd", "RewardedAd try Load", "RewardedAd ad loaded with response : "}};
-    Channel interstitial{inter, Platform::FullScreenFormat::Interstitial, AdEvent::LoadNotAvaiable,
+    Channel interstitial{inter,
+                         Platform::FullScreenFormat::Interstitial,
+                         AdEvent::LoadNotAvaiable,
                          {"Inter", "InterstitialAd", "", "Interstitial ad loaded with response : "}};
-    Channel rewardedInterstitial{rewardInter, Platform::FullScreenFormat::RewardedInterstitial, AdEvent::ShowNotAvailable,
+    Channel rewardedInterstitial{rewardInter,
+                                 Platform::FullScreenFormat::RewardedInterstitial,
+                                 AdEvent::ShowNotAvailable,
                                  {"ReInter", "RewardedInterstitialAd", "RewardedInterstitialAd Load", ""}};
 
     std::shared_ptr<Platform::AdView> bannerView;
