@@ -157,6 +157,11 @@ TEST_F(Controls, TiltSteersOnlyInItsLayoutAndAnUnknownChoiceFallsBack) {
         EXPECT_NEAR(bike.horizontalInput(), steering, 0.01f) << choice;
         EXPECT_EQ(CanTap("Gas"), choice != 1) << choice;
     }
+
+    GameSettings::setController(MobileController::Gyro);
+    GameSettings::setGyroSensitivity(3.f);
+    RunFor(0.3f);
+    EXPECT_EQ(bike.horizontalInput(), -1.f) << "no tilt steers beyond full lock";
 }
 
 TEST(GameSettings, WritesWaitForTheLoadAndAStoredZeroFallsBack) {

@@ -165,8 +165,9 @@ TEST_F(YardRace, RivalsWaitOnTheGridRaceAndKeepTheirFinishingOrder) {
     std::vector<Ref<ICharacterController>> finishers;
     ASSERT_TRUE(RunUntil(
         [&] {
-            for (const auto& rival : rivals)
-                if (Progress(rival).stopTrack && !std::ranges::count(finishers, rival)) finishers.push_back(rival);
+            // In the standings' order, which settles a dead heat.
+            for (const auto& racer : manager->controllers)
+                if (Progress(racer).stopTrack && !std::ranges::count(finishers, racer)) finishers.push_back(racer);
             return finishers.size() == rivals.size();
         },
         20.f));

@@ -4,12 +4,15 @@
 #include <malloc.h>
 
 #include "ads/AdsManager.h"
+#include "bike/control/BikeControlConnecter.h"
 #include "bike/input/PlayerInputController.h"
 #include "bike/stats/VehicleStatsComponent.h"
 #include "core/state/GameStateManager.h"
 #include "data/currency/CurrencyManager.h"
 #include "data/records/UserData.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Inspect.h"
 #include "gameplay/racing/AIBikeController.h"
 #include "gameplay/run/GameplayController.h"
@@ -34,6 +37,10 @@ std::string AdViewsInSight() {
     return fmt::format("{}", fmt::join(views, " "));
 }
 
+const BikeLights& Lamps() {
+    return PlayersBike().mGameObject().GetComponent<BikeControlConnecter>()->bikeLights;
+}
+
 // One row a line, whatever its length.
 // clang-format off
 const Probe probes[] = {
@@ -48,6 +55,11 @@ const Probe probes[] = {
     {"hp", []() -> Reading { return double(Stats().hp()); }},
     {"crashed", []() -> Reading { return ToText(Stats().isCrash); }},
     {"nitro", []() -> Reading { return double(Stats().boostAmount()); }},
+    {"direction", []() -> Reading { return double(Stats().direction); }},
+    {"boosting", []() -> Reading { return ToText(Stats().isActiveBooster); }},
+    {"head-light", []() -> Reading { return ToText(Lamps().FrontLights.front()->activeInHierarchy()); }},
+    {"brake-light", []() -> Reading { return ToText(Lamps().brakeLight.front()->activeInHierarchy()); }},
+    {"camera", []() -> Reading { return Camera::main()->GetComponent<CameraBrain>()->liveCamera()->name(); }},
     {"rank", []() -> Reading { return double(Stats().missionStats.order() + 1); }},
     {"rivals", []() -> Reading { return double(Scenes::FindComponents<AIBikeController>().size()); }},
     {"looks", []() -> Reading { return WornLooks(PlayersBike().mGameObject()); }},

@@ -3,6 +3,7 @@
 #include "bike/camera/UIDragInput.h"
 #include "bike/input/PlayerInputController.h"
 #include "bike/physics/BikePhysics.h"
+#include "bike/physics/BikeSwitcher.h"
 #include "core/audio/MusicManager.h"
 #include "data/DataManager.h"
 #include "engine/camera/CameraBrain.h"
@@ -20,6 +21,17 @@ using enum CameraController::CameraMode;
 
 constexpr std::string_view ModeKey = "settingCameraMode";
 
+CameraController::CameraMode StoredMode() {
+    const int fallback = DataManager::GameConfig ? DataManager::GameConfig->settingCameraMode : int(TPS1);
+    const auto stored = CameraController::CameraMode(Preferences::GetInt(ModeKey, fallback));
+    return stored == TPS1 || stored == FPS ? stored : TPS2;
+}
+
+void StoreMode(CameraController::CameraMode mode) {
+    Preferences::SetInt(ModeKey, int(mode));
+    Preferences::Save();
+}
+
 bool IsStuntLevel() {
     const auto level = DataManager::StageDatas ? DataManager::StageDatas->currentLevel() : nullptr;
     return level && (level->mode == GameMode::Stunt || level->mode == GameMode::Megaramp);
@@ -31,10 +43,13 @@ void CameraController::Awake() {
     transform().SetParent({});
     if (!bikeController) return Destroy(object());
 
-    const std::string& bikeName = bikeController->name();
-    object().name = "CameraController_" + bikeName.substr(bikeName.starts_with("VLK") ? 3 : 0);
+    NameAfter(*bikeController);
     if (const auto camera = Camera::main(); camera && !brain) brain = camera->GetComponent<CameraBrain>();
     Prepare();
+}
+
+void CameraController::NameAfter(const BikePhysics& bike) {
+    object().name = "CameraController_" + BikeSwitcher::RemovePrefix(bike.name(), "VLK");
 }
 
 void CameraController::Prepare() {
@@ -99,12 +114,6 @@ void CameraController::Update() {
     UpdateOrbit();
 }
 
-CameraController::CameraMode CameraController::StoredMode() {
-    const int fallback = DataManager::GameConfig ? DataManager::GameConfig->settingCameraMode : int(TPS1);
-    const auto stored = CameraMode(Preferences::GetInt(ModeKey, fallback));
-    return stored == TPS1 || stored == FPS ? stored : TPS2;
-}
-
 CameraController::CameraMode CameraController::mode() {
     if (_mode == None) Impose(StoredMode());
     return _mode;
@@ -114,8 +123,8 @@ void CameraController::setMode(CameraMode value) {
     if (value == _mode) return;
     if (value != Wheel && value != Cinematic) {
         _last = _mode;
-        Preferences::SetInt(ModeKey, int(value));
-        Preferences::Save();
+        // A crash takes the switch back at once, so it was never the player's view.
+        if (!(bikeController && bikeController->InCrash())) StoreMode(value);
     }
     Impose(value);
 }

@@ -78,7 +78,7 @@ public:
 
     /// An unresolved mode becomes the stored one, and is switched to.
     CameraMode mode();
-    /// Switches, and stores the choice unless it is `Wheel` or `Cinematic`.
+    /// Switches, and stores the choice unless it is `Wheel` or `Cinematic`, or is made during a crash.
     void setMode(CameraMode value);
     void SetChangeCamera(CameraMode newMode);
     /// On to the next row.
@@ -89,6 +89,8 @@ public:
     void SetCameratarget(Ref<Transform> follow, Ref<Transform> lookAt, bool skipCinematic);
     void resetCameratarget();
     void SetCinematicTarget(Ref<Transform> parent) { cinematicParent = parent; }
+    /// Out of the bike's hierarchy, only its name tells whose it is.
+    void NameAfter(const BikePhysics& bike);
 
 private:
     void Awake() override;
@@ -102,7 +104,6 @@ private:
     void Prepare();
 
     // Choosing the camera
-    CameraMode StoredMode();
     void Impose(CameraMode value);
     CameraData* FindRow(CameraMode rowMode);
     CameraData& LiveRow() { return cameraDatas.at(currentCameraIndex); }

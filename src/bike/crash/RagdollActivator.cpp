@@ -136,7 +136,7 @@ void RagdollActivator::ReEnableBike() {
     RestorePose();
     bike.bikeReferences.Rotator->object().SetActive(true);
     bike.canAccelerate = true;
-    bike.bikeAudio.engineSound->pitch = bike.bikeAudio.minPitch;
+    if (bike.bikeAudio.engineSound) bike.bikeAudio.engineSound->pitch = bike.bikeAudio.minPitch;
     bikeRigidbody->setVelocity({});
     bikeRigidbody->setAngularVelocity({});
 

@@ -1,6 +1,7 @@
 #include "bike/effects/BikeVFX.h"
 
 #include "bike/control/BikeControlConnecter.h"
+#include "bike/control/GameplayUtilities.h"
 #include "bike/effects/HyperSpeedLookAt.h"
 #include "bike/physics/BikePhysics.h"
 #include "bike/stats/VehicleStatsComponent.h"
@@ -54,7 +55,7 @@ void BikeVFX::ShowSparks(const Collision& collision) {
 Ref<ParticleSystem> BikeVFX::SparksFor(int layer, float strength) const {
     for (const CollissionParticles& row : CollisionParticlesList) {
         const bool inRange = strength >= row.MinMagnitudeCollision && strength < row.MaxMagnitudeCollision;
-        if (inRange && (row.CollisionLayer >> layer & 1u)) return row.Particles;
+        if (inRange && GameplayUtilities::LayerInMask(row.CollisionLayer, layer)) return row.Particles;
     }
     return DefaultCollisionParticles;
 }

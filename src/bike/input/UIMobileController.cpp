@@ -24,7 +24,8 @@ float UIMobileControllerGyro::GetHorizontaInput() {
     if (!accelerometer || !tilt) return 0.f;
     const float target = tilt->x * gyroCurve.Evaluate(std::abs(tilt->x)) * GameSettings::gyroSensitivity();
     gyroInput = Lerp(gyroInput, target, Time::delta() * TiltSmoothing);
-    return gyroInput;
+    // Beyond full lock the bike would lean until its springs no longer carried it.
+    return Clamp(gyroInput, -1.f, 1.f);
 }
 
 }  // namespace Game

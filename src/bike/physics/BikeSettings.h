@@ -101,6 +101,8 @@ struct BikeSettings {
     bool canSteerInAir = false;
     bool canLeanInAir = false;
     float turnSpeedInAir = 50.f;           ///< degrees a second
+    float inAirPitchAngle = 15.f;          ///< degrees; has no effect
+    float inAirPitchAngleSpeed = 10.f;     ///< 1/s; has no effect
     bool canInAirAnimation = false;        ///< the trick inputs flip the bike
     float inAirBodyAnimationSpeed = 30.f;  ///< degrees a second
     Vec3 centerPoint;                      ///< metres; what it flips round
@@ -146,9 +148,10 @@ struct BikeAudio {
     float masterVolume = 1.f;  ///< follows the volume of the sound effects
     Ref<AudioSource> engineSound, gearShiftSound, SkidSound, exhaustSound, nitroSound, crashSound;
     std::vector<std::shared_ptr<AudioClip>> exhaustRandomClips;
-    float minPitch = 0.5f;    ///< of the engine at idle
-    float maxPitch = 2.f;     ///< at the top of a gear
-    bool skipUpdate = false;  ///< leaves the engine, skid and nitro sources to someone else
+    float minPitch = 0.5f;                       ///< of the engine at idle
+    float maxPitch = 2.f;                        ///< at the top of a gear
+    float realisticEngineSoundInitVolume = 1.f;  ///< has no effect
+    bool skipUpdate = false;                     ///< leaves the engine, skid and nitro sources to someone else
 
     // Each source's own volume, read at the start.
     float engineSoundInited = 0.f;

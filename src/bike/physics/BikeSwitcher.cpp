@@ -32,7 +32,7 @@ void BikeSwitcher::EnableBike(int index) {
     bike->ResetBike();
     if (const Ref<CameraController> camera = bike->bikeReferences.cameraController) {
         camera->object().SetActive(true);
-        camera->object().name = "CameraController_" + RemovePrefix(bike->name(), "VLK");
+        camera->NameAfter(*bike);
     }
 }
 

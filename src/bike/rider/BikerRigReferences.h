@@ -18,6 +18,8 @@ public:
     Ref<Transform> rightHandTarget, rightHandHint, leftHandTarget, leftHandHint;
     Ref<Transform> headLookAtTarget;
     Ref<Transform> friendLeftHandTarget, friendRightHandTarget;  ///< where a passenger holds on
+
+    float leanSpeed = 50.f;  ///< 1/s; has no effect: the seat's tuning sets the rate
 };
 
 }  // namespace Velkor

@@ -49,8 +49,8 @@ PlayerCustomListenner& AddLooks(BikePhysics& bike, const BikeModel& model) {
     return looks;
 }
 
-void AddCrash(BikePhysics& bike, const BikeModel& model) {
-    auto& crash = bike.object().AddComponent<RagdollActivator>();
+void FitCrash(BikePhysics& bike, const BikeModel& model) {
+    RagdollActivator& crash = *bike.GetComponent<RagdollActivator>();
     crash.bikeController = bike;
     crash.cameraController = bike.bikeReferences.cameraController;
     crash.dummyBikePrefab = DummyBike(model);
@@ -81,8 +81,7 @@ void DressBike(SceneObject& root, std::string_view bikeId) {
     controller.bikeLights = AddLamps(bike, model);
     AddEffects(bike, model.layout, controller);
     AddSounds(bike, bikeId);
-
-    AddCrash(bike, model);
+    FitCrash(bike, model);
 }
 
 }  // namespace Content

@@ -3,6 +3,8 @@
 #include "bike/control/BikeControlConnecter.h"
 #include "bike/control/BikeDamageSystem.h"
 #include "bike/control/BikeInputConnect.h"
+#include "bike/control/GameplayUtilities.h"
+#include "bike/crash/RagdollActivator.h"
 #include "bike/physics/SkidmarkController.h"
 #include "bike/stats/PathStatsComponent.h"
 #include "content/bikes/BikeDressing.h"
@@ -142,8 +144,11 @@ BikeControlConnecter& AddController(SceneObject& root) {
 
 void BuildBike(SceneObject& root, std::string_view id) {
     const BikeModel& model = GetBikeModel(id);
-    root.tag = "Player";
+    root.tag = GameplayUtilities::PlayerTag;
 
+    // First, so that it hears of a hit first and throws the rider at the speed of the hit. The physics passes the hit
+    // on to the damage system, whose own crash knows only the speed that is left.
+    root.AddComponent<RagdollActivator>();
     auto& bike = root.AddComponent<BikePhysics>();
     AddJoints(root, model.layout, bike);
     AddMeshes(bike.bikeReferences, model);

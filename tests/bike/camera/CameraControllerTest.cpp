@@ -51,6 +51,18 @@ TEST(RideCamera, ACrashInFirstPersonKeepsTheChoiceAndBlendsReturnAfterIt) {
     EXPECT_TRUE(Brain().IsBlending());
 }
 
+TEST(RideCamera, TheKeyDuringACrashChangesNeitherTheViewNorTheStoredChoice) {
+    Preferences::SetInt("settingCameraMode", int(Mode::TPS1));
+    DressedBike bike;
+    bike.controller.DoCrash(1.f);
+    PlayerInputController::OnChangeCamera.Raise();
+    RunFrames(2);
+    bike.crash.ReEnableBike();
+    RunFrames(2);
+    EXPECT_EQ(bike.camera.mode(), Mode::TPS1);
+    EXPECT_EQ(Stored(), Mode::TPS1);
+}
+
 TEST(RideCamera, ACrashDuringTheCountdownDoesNotLeaveTheRunInTheCinematicCamera) {
     Spawn<GameStateManager>();
     Preferences::SetInt("settingCameraMode", int(Mode::TPS2));

@@ -24,6 +24,20 @@ TEST(Crash, AWallThrowsBothRidersAndAResetLeavesNothingBehind) {
     EXPECT_EQ(SceneObject::liveCount(), objects);
 }
 
+TEST(Crash, TheFasterTheHitTheHarderTheRiderIsThrown) {
+    for (const float kmh : {50.f, 110.f}) {
+        DressedBike bike("comet", "Wall");
+        bike.controller.SetPosition(PracticeYard::wallFoot + Axis::Back * 4.f, {});
+        Launch(bike.physics, kmh);
+        ASSERT_TRUE(RunUntil([&] { return bike.physics.InCrash(); }));
+        EXPECT_GT(bike.physics.GetRagdollSpeed(), 0.8f * kmh);
+        RunFor(3.f);
+        EXPECT_GT(bike.crash.mainBody->position().y, 0.f);
+        DestroyNow(bike.physics.object());
+        RunFrames();
+    }
+}
+
 TEST(Crash, TheCameraFollowsTheThrownRiderWhoStaysInOnePieceAboveTheGround) {
     DressedBike bike("comet");
     Launch(bike.physics, 250.f);

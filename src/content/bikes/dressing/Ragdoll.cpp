@@ -1,5 +1,6 @@
 #include "bike/crash/Ragdoll.h"
 
+#include "bike/control/GameplayUtilities.h"
 #include "content/bikes/dressing/Parts.h"
 #include "core/Layers.h"
 #include "engine/animation/Animator.h"
@@ -40,7 +41,7 @@ constexpr Limb Limbs[] = {
 void AddBody(SceneObject& bone, const Limb& limb) {
     const Ref<RigidBody> parent = bone.GetComponentInParent<RigidBody>();
     bone.layer = Layers::Ragdoll;
-    bone.tag = "Ragdoll";
+    bone.tag = GameplayUtilities::RagdollTag;
 
     RigidBody& body = bone.AddComponent<RigidBody>();
     body.mass = limb.mass;
