@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <ctime>
 #include <numeric>
 
 #include "app/Application.h"
@@ -23,6 +24,13 @@ namespace {
 
 constexpr float FramesPerSecond = 60.f;
 constexpr int Seeds = 10;
+
+/// The time that this thread has had a core, which leaves out its waits on a busy machine.
+double CoreMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
 
 bool IsRacing() {
     return GameStateManager::CurrentState() == GameState::Play;
@@ -86,7 +94,9 @@ BENCH(RaceSpeed) {
     std::vector<double> frames;
     while (IsRacing()) {
         pilot.Ride();
-        frames.push_back(Bench::Milliseconds([&] { tester.RunFrame(); }));
+        const double start = CoreMilliseconds();
+        tester.RunFrame();
+        frames.push_back(CoreMilliseconds() - start);
     }
     const double mean = std::reduce(frames.begin(), frames.end()) / double(frames.size());
     std::ranges::sort(frames);

@@ -17,37 +17,35 @@ struct Filter {
     LayerMask layers;
     Triggers triggers;
 
+    BroadPhase::Wanted wanted() const { return {layers, triggers == Triggers::Include}; }
     bool Accepts(const Shape& shape) const {
         return ((layers >> shape.layer) & 1u) && (!shape.entry.isTrigger || triggers == Triggers::Include);
     }
 };
 
 /// Finds the first collider along a line, for a ray or a ball.
-class Cast final : public btBroadphaseRayCallback {
+class Cast {
 public:
     Cast(Vec3 origin, Vec3 direction, float distance, float radius, Filter filter)
-        : from(ToBullet(origin)), heading(ToBullet(direction).normalized()), ball(radius), filter(filter) {
-        m_lambda_max = std::min(distance, longestCast);
-        to = from + heading * m_lambda_max;
-        for (int axis = 0; axis < 3; ++axis) {
-            m_rayDirectionInverse[axis] = heading[axis] == 0 ? BT_LARGE_FLOAT : 1 / heading[axis];
-            m_signs[axis] = m_rayDirectionInverse[axis] < 0;
-        }
-    }
+        : from(ToBullet(origin)),
+          heading(ToBullet(direction).normalized()),
+          length(std::min(distance, longestCast)),
+          to(from + heading * length),
+          ball(radius),
+          filter(filter) {}
 
     std::optional<RayHit> Run() {
-        const btVector3 reach = btVector3(1, 1, 1) * ball.getRadius();
         World::Get().Sync();
-        World::Get().getBroadphase()->rayTest(from, to, *this, -reach, reach);
+        World::Get().nearby().ForEachAlong(from, to, ball.getRadius(), filter.wanted(),
+                                           [this](const Entry& entry) { CastAt(entry); });
         if (!nearest) return std::nullopt;
-        const btScalar distance = fraction * m_lambda_max;
+        const btScalar distance = fraction * length;
         return RayHit{FromBullet(from + heading * distance - normal * ball.getRadius()), FromBullet(normal),
                       static_cast<float>(distance), &nearest->collider};
     }
 
 private:
-    bool process(const btBroadphaseProxy* proxy) override {
-        const Entry& entry = Entry::Of(proxy);
+    void CastAt(const Entry& entry) {
         for (const Shape* shape : entry.shapes) {
             if (!filter.Accepts(*shape)) continue;
             if (ball.getRadius() > 0)
@@ -57,7 +55,6 @@ private:
             else
                 CastRay(*shape, *entry.object);
         }
-        return true;
     }
 
     // Bullet iterates toward a box and stops short of a large one, so this is worked out exactly.
@@ -106,7 +103,9 @@ private:
         normal = hitNormal;
     }
 
-    btVector3 from, heading, to;
+    btVector3 from, heading;
+    btScalar length;
+    btVector3 to;
     btSphereShape ball;
     Filter filter;
     const Shape* nearest = nullptr;
@@ -131,7 +130,8 @@ std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask la
     const btSphereShape ball(radius);
     std::vector<const Shape*> found;
     World::Get().Sync();
-    World::Get().ForEachEntry(ToBullet(center - radius), ToBullet(center + radius), [&](const Entry& entry) {
+    const btVector3 low = ToBullet(center - radius), high = ToBullet(center + radius);
+    World::Get().nearby().ForEachInBox(low, high, filter.wanted(), [&](const Entry& entry) {
         for (const Shape* shape : entry.shapes)
             if (filter.Accepts(*shape) &&
                 Overlap(ball, Translation(ToBullet(center)), *shape->form, shape->WorldPose()))

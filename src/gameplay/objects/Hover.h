@@ -14,6 +14,8 @@ public:
 
 private:
     void Update() override;
+
+    int framesToSkip = 0;
 };
 
 }  // namespace Game

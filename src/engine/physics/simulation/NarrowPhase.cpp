@@ -14,9 +14,28 @@ namespace {
 
 constexpr btScalar seamCosine = 0.7;  ///< a normal this near its triangle's comes from a seam, not from a real edge
 
-void SkipTriggers(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
-    if (!Entry::Of(pair.m_pProxy0).isTrigger && !Entry::Of(pair.m_pProxy1).isTrigger)
-        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+bool HasContacts(btCollisionAlgorithm& algorithm) {
+    static btManifoldArray manifolds;
+    manifolds.resize(0);
+    algorithm.getAllContactManifolds(manifolds);
+    for (int i = 0; i < manifolds.size(); ++i)
+        if (manifolds[i]->getNumContacts() > 0) return true;
+    return false;
+}
+
+/// Every step walks all the contact lists there are, so a pair that is apart, or asleep without touching, keeps none.
+void Collide(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    const btBroadphaseProxy &a = *pair.m_pProxy0, &b = *pair.m_pProxy1;
+    const auto isAwake = [](const btBroadphaseProxy& side) {
+        return static_cast<const btCollisionObject*>(side.m_clientObject)->isActive();
+    };
+    const bool isNear = TestAabbAgainstAabb2(a.m_aabbMin, a.m_aabbMax, b.m_aabbMin, b.m_aabbMax);
+    if (isNear && (isAwake(a) || isAwake(b))) {
+        if (!Entry::Of(&a).isTrigger && !Entry::Of(&b).isTrigger)
+            btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    } else if (pair.m_algorithm && !(isNear && HasContacts(*pair.m_algorithm))) {
+        World::Get().getPairCache()->cleanOverlappingPair(pair, &dispatcher);
+    }
 }
 
 bool ChildrenMeet(const btCollisionShape* first, const btCollisionShape* second) {
@@ -74,7 +93,7 @@ struct TriangleOverlap final : btTriangleCallback {
 }  // namespace
 
 void InstallNarrowPhase(btCollisionDispatcher& dispatcher) {
-    dispatcher.setNearCallback(SkipTriggers);
+    dispatcher.setNearCallback(Collide);
     dispatcher.setDispatcherFlags(dispatcher.getDispatcherFlags() &
                                   ~btCollisionDispatcher::CD_USE_RELATIVE_CONTACT_BREAKING_THRESHOLD);
     gCompoundChildShapePairCallback = ChildrenMeet;

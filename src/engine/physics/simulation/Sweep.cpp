@@ -49,8 +49,8 @@ btVector3 SweepMotion(World& world, const Body& body) {
         low.setMin(low + motion);
         high.setMax(high + motion);
 
-        world.ForEachEntry(low, high, [&](const Entry& other) {
-            if (other.isTrigger || other.body == &body || !body.rigid.checkCollideWith(other.object)) return;
+        world.nearby().ForEachInBox(low, high, {world.meets[shape->layer], false}, [&](const Entry& other) {
+            if (other.body == &body || !body.rigid.checkCollideWith(other.object)) return;
             const btVector3 otherMotion = other.body ? other.body->motion : zero;
             for (const Shape* obstacle : other.shapes) {
                 const btVector3 relative = motion - otherMotion;

@@ -132,7 +132,7 @@ void World::UpdateBounds(Entry& entry) {
 void World::WakeAround(const Entry& entry) {
     const btBroadphaseProxy& proxy = *entry.object->getBroadphaseHandle();
     if (!dynamics.empty())
-        ForEachEntry(proxy.m_aabbMin, proxy.m_aabbMax, [](Entry& other) { other.object->activate(); });
+        broadphase.ForEachInBox(proxy.m_aabbMin, proxy.m_aabbMax, {.triggers = false}, [](Entry& other) { other.object->activate(); });
 }
 
 void World::Step() {
@@ -156,7 +156,8 @@ void World::FinishMoves() {
         body->EndMove();
         body->RideCarrier();
         body->PlaceEntries();
-        body->Show(1);
+        // One that code moves and frames interpolate is shown by the frame alone, until its last step.
+        if (!(body->isKinematic && body->owner.interpolate && body->movedThisStep)) body->Show(1);
     }
     std::erase_if(moving, [](Body* body) {
         body->isMoving = body->movedThisStep;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics/simulation/Entry.h"
+#include "engine/physics/simulation/BroadPhase.h"
 #include "engine/physics/simulation/Touches.h"
 
 #include <array>
@@ -13,7 +13,7 @@ class Link;
 struct WorldParts {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    BroadPhase broadphase;
     btSequentialImpulseConstraintSolver solver;
 };
 
@@ -36,20 +36,7 @@ public:
     void UpdateBounds(Entry& entry);
     void WakeAround(const Entry& entry);
 
-    /// Calls `visit` for every entry whose bounds touch the box.
-    template <class Visit>
-    void ForEachEntry(const btVector3& low, const btVector3& high, Visit visit) {
-        struct Callback final : btBroadphaseAabbCallback {
-            explicit Callback(Visit& visit) : visit(visit) {}
-            bool process(const btBroadphaseProxy* proxy) override {
-                visit(Entry::Of(proxy));
-                return true;
-            }
-            Visit& visit;
-        } callback(visit);
-        broadphase.aabbTest(low, high, callback);
-    }
-
+    BroadPhase& nearby() { return broadphase; }
     bool LayersMeet(int first, int second) const { return (meets[first] >> second) & 1u; }
     uint64_t NextId() { return ++lastId; }
 
@@ -65,6 +52,7 @@ private:
 
     bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override;
     void updateAabbs() override {}
+    void predictUnconstraintMotion(btScalar) override {}
     void createPredictiveContacts(btScalar) override {}
     void integrateTransforms(btScalar dt) override;
 

@@ -1,0 +1,130 @@
+#include "engine/physics/simulation/BroadPhase.h"
+
+namespace Engine::Simulation {
+namespace {
+
+constexpr btScalar spareRoom = 0.25;  ///< metres round something that has moved
+constexpr btScalar stepsAhead = 10;   ///< and room for this many more such moves
+constexpr btScalar longestMove = 3;   ///< metres; a longer one was a teleport, and will not repeat
+constexpr int insertsForRebuild = 500;
+
+btDbvtVolume WithRoomToMove(const btDbvtVolume& box, const btVector3& move) {
+    btDbvtVolume roomy = box;
+    roomy.Expand({spareRoom, spareRoom, spareRoom});
+    if (move.length2() < longestMove * longestMove) roomy.SignedExpand(move * stepsAhead);
+    return roomy;
+}
+
+}  // namespace
+
+BroadPhase::Line::Line(const btVector3& from, const btVector3& to, btScalar reach)
+    : middle((from + to) / 2),
+      half((to - from) / 2),
+      margin(reach, reach, reach),
+      span(btDbvtVolume::FromCE(middle, half.absolute() + margin)),
+      isShort(half.length2() < 1) {}
+
+/// Looks for a gap along the three axes that are square to both the line and an edge of the box.
+bool BroadPhase::Line::Crosses(const btDbvtVolume& bounds) const {
+    const btVector3 size = bounds.Extents() + margin, length = half.absolute();
+    const btVector3 gap = half.cross(middle - bounds.Center()).absolute();
+    return gap.x() <= size.y() * length.z() + size.z() * length.y() &&
+           gap.y() <= size.x() * length.z() + size.z() * length.x() &&
+           gap.z() <= size.x() * length.y() + size.y() * length.x();
+}
+
+void BroadPhase::Tree::Count(const btBroadphaseProxy& proxy, int change) {
+    layers = 0;
+    for (size_t layer = 0; layer < countByLayer.size(); ++layer) {
+        if (uint32_t(proxy.m_collisionFilterGroup) >> layer & 1u) countByLayer[layer] += change;
+        if (countByLayer[layer] > 0) layers |= 1u << layer;
+    }
+}
+
+template <class Visit>
+void BroadPhase::ForEachPartner(const Proxy& proxy, const btDbvtVolume& box, Visit visit) {
+    const bool meetsScenery = proxy.kind == Bodies ? Entry::Of(&proxy).IsDynamic()
+                                                   : proxy.kind == Triggers && Entry::Of(&proxy).body;
+    for (int kind = meetsScenery ? Scenery : Bodies; kind < KindCount; ++kind) {
+        if (!(trees[kind].layers & uint32_t(proxy.m_collisionFilterMask))) continue;
+        Walk(
+            trees[kind].boxes.m_root, [&](const btDbvtVolume& bounds) { return Intersect(bounds, box); },
+            [&](Proxy& other) {
+                if (&other != &proxy && (other.m_collisionFilterGroup & proxy.m_collisionFilterMask)) visit(other);
+            });
+    }
+}
+
+btBroadphaseProxy* BroadPhase::createProxy(const btVector3& low, const btVector3& high, int, void* object, int group,
+                                           int mask, btDispatcher*) {
+    Proxy& proxy = *new Proxy(low, high, object, group, mask);
+    proxy.m_uniqueId = ++lastId;
+    const Entry& entry = Entry::Of(&proxy);
+    proxy.kind = entry.isTrigger ? Triggers : entry.body ? Bodies : Scenery;
+
+    Tree& tree = trees[proxy.kind];
+    tree.Count(proxy, 1);
+    ++tree.insertedSince;
+    proxy.leaf = tree.boxes.insert(btDbvtVolume::FromMM(low, high), &proxy);
+    ForEachPartner(proxy, proxy.leaf->volume, [&](Proxy& other) { pairs.addOverlappingPair(&proxy, &other); });
+    return &proxy;
+}
+
+void BroadPhase::destroyProxy(btBroadphaseProxy* base, btDispatcher* dispatcher) {
+    Proxy& proxy = static_cast<Proxy&>(*base);
+    pairs.removeOverlappingPairsContainingProxy(&proxy, dispatcher);
+    trees[proxy.kind].Count(proxy, -1);
+    trees[proxy.kind].boxes.remove(proxy.leaf);
+    delete &proxy;
+}
+
+void BroadPhase::setAabb(btBroadphaseProxy* base, const btVector3& low, const btVector3& high,
+                         btDispatcher* dispatcher) {
+    Proxy& proxy = static_cast<Proxy&>(*base);
+    const btVector3 move = (low + high - proxy.m_aabbMin - proxy.m_aabbMax) / 2;
+    proxy.m_aabbMin = low;
+    proxy.m_aabbMax = high;
+    const auto exact = btDbvtVolume::FromMM(low, high);
+    const btDbvtVolume before = proxy.leaf->volume;
+    if (before.Contain(exact)) return;
+
+    btDbvtVolume after = WithRoomToMove(exact, move);
+    trees[proxy.kind].boxes.update(proxy.leaf, after);
+    ForEachPartner(proxy, before, [&](Proxy& other) {
+        if (!Intersect(other.leaf->volume, after)) pairs.removeOverlappingPair(&proxy, &other, dispatcher);
+    });
+    ForEachPartner(proxy, after, [&](Proxy& other) {
+        if (!Intersect(other.leaf->volume, before)) pairs.addOverlappingPair(&proxy, &other);
+    });
+}
+
+// A tree that was filled leaf by leaf, as a scene is built, is lopsided.
+void BroadPhase::calculateOverlappingPairs(btDispatcher*) {
+    for (Tree& tree : trees) {
+        if (tree.insertedSince < insertsForRebuild) continue;
+        tree.insertedSince = 0;
+        tree.boxes.optimizeTopDown(16);
+    }
+}
+
+void BroadPhase::getAabb(btBroadphaseProxy* proxy, btVector3& low, btVector3& high) const {
+    low = proxy->m_aabbMin;
+    high = proxy->m_aabbMax;
+}
+
+void BroadPhase::rayTest(const btVector3& from, const btVector3& to, btBroadphaseRayCallback& callback,
+                         const btVector3& low, const btVector3& high) {
+    ForEachAlong(from, to, std::max(low.length(), high.length()), {},
+                 [&](Entry& entry) { callback.process(entry.object->getBroadphaseHandle()); });
+}
+
+void BroadPhase::aabbTest(const btVector3& low, const btVector3& high, btBroadphaseAabbCallback& callback) {
+    ForEachInBox(low, high, {}, [&](Entry& entry) { callback.process(entry.object->getBroadphaseHandle()); });
+}
+
+void BroadPhase::getBroadphaseAabb(btVector3& low, btVector3& high) const {
+    high = {BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT};
+    low = -high;
+}
+
+}  // namespace Engine::Simulation
