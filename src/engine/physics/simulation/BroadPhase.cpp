@@ -43,8 +43,8 @@ void BroadPhase::Tree::Count(const btBroadphaseProxy& proxy, int change) {
 
 template <class Visit>
 void BroadPhase::ForEachPartner(const Proxy& proxy, const btDbvtVolume& box, Visit visit) {
-    const bool meetsScenery = proxy.kind == Bodies ? Entry::Of(&proxy).IsDynamic()
-                                                   : proxy.kind == Triggers && Entry::Of(&proxy).body;
+    const bool meetsScenery =
+        proxy.kind == Bodies ? Entry::Of(&proxy).IsDynamic() : proxy.kind == Triggers && Entry::Of(&proxy).body;
     for (int kind = meetsScenery ? Scenery : Bodies; kind < KindCount; ++kind) {
         if (!(trees[kind].layers & uint32_t(proxy.m_collisionFilterMask))) continue;
         Walk(

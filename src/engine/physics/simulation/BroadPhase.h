@@ -68,7 +68,9 @@ private:
     class Line {
     public:
         Line(const btVector3& from, const btVector3& to, btScalar reach);
-        bool Touches(const btDbvtVolume& bounds) const { return Intersect(bounds, span) && (isShort || Crosses(bounds)); }
+        bool Touches(const btDbvtVolume& bounds) const {
+            return Intersect(bounds, span) && (isShort || Crosses(bounds));
+        }
 
     private:
         bool Crosses(const btDbvtVolume& bounds) const;
@@ -92,7 +94,8 @@ private:
             if (!(trees[kind].layers & wanted.layers)) continue;
             Walk(trees[kind].boxes.m_root, touches, [&](Proxy& proxy) {
                 const bool onLayer = uint32_t(proxy.m_collisionFilterGroup) & wanted.layers;
-                if (onLayer && touches(btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax))) visit(Entry::Of(&proxy));
+                if (onLayer && touches(btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax)))
+                    visit(Entry::Of(&proxy));
             });
         }
     }

@@ -132,7 +132,8 @@ void World::UpdateBounds(Entry& entry) {
 void World::WakeAround(const Entry& entry) {
     const btBroadphaseProxy& proxy = *entry.object->getBroadphaseHandle();
     if (!dynamics.empty())
-        broadphase.ForEachInBox(proxy.m_aabbMin, proxy.m_aabbMax, {.triggers = false}, [](Entry& other) { other.object->activate(); });
+        broadphase.ForEachInBox(proxy.m_aabbMin, proxy.m_aabbMax, {.triggers = false},
+                                [](Entry& other) { other.object->activate(); });
 }
 
 void World::Step() {
