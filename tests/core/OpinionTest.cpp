@@ -1,9 +1,3 @@
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <future>
-
 #include "core/analytics/FirebaseManager.h"
 #include "core/ui/PopupFeedback.h"
 #include "core/ui/PopupReview.h"
@@ -11,6 +5,7 @@
 #include "engine/ui/TextInput.h"
 #include "garage/offers/PopupSelectFTUE.h"
 #include "support/MainScene.h"
+#include "support/OneShotServer.h"
 #include "support/Screen.h"
 #include "support/Services.h"
 
@@ -18,50 +13,6 @@ namespace Testing {
 namespace {
 
 using ::testing::HasSubstr;
-
-/// Answers one request on the loopback interface with the given status line.
-class OneShotServer {
-public:
-    explicit OneShotServer(std::string status) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        auto* generic = reinterpret_cast<sockaddr*>(&address);
-        if (bind(listener, generic, size) || listen(listener, 1) || getsockname(listener, generic, &size))
-            throw std::runtime_error("no loopback socket");
-        url = fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port));
-        setenv("no_proxy", "127.0.0.1", 1);
-        request = std::async(std::launch::async, [this, status] { return Serve(status); });
-    }
-
-    ~OneShotServer() {
-        shutdown(listener, SHUT_RDWR);
-        if (request.valid()) request.wait();
-        close(listener);
-    }
-
-    std::string url;
-    std::future<std::string> request;
-
-private:
-    static bool IsWhole(const std::string& text) {
-        const size_t body = text.find("\r\n\r\n"), length = text.find("Content-Length: ");
-        return body != text.npos && text.size() >= body + 4 + std::stoul(text.substr(length + 16));
-    }
-
-    std::string Serve(const std::string& status) const {
-        const int client = accept(listener, nullptr, nullptr);
-        std::string text;
-        char buffer[4096];
-        for (ssize_t count = 0; !IsWhole(text) && (count = read(client, buffer, sizeof buffer)) > 0;)
-            text.append(buffer, count);
-        const std::string reply = "HTTP/1.1 " + status + "\r\nContent-Length: 0\r\n\r\n";
-        send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
-        close(client);
-        return text;
-    }
-
-    int listener = socket(AF_INET, SOCK_STREAM, 0);
-};
 
 struct Opinion : ::testing::Test {
     Opinion() {

@@ -4,6 +4,7 @@
 #include "engine/ui/Ui.h"
 #include "gameplay/racing/opponents/FakePlayerDataManager.h"
 #include "gameplay/racing/opponents/UIFakePlayer.h"
+#include "support/OneShotServer.h"
 #include "support/SavedGame.h"
 
 namespace Testing {
@@ -43,6 +44,33 @@ TEST(FakePlayers, MissingFlagsFallBackAndMissingCardsAreLeftOut) {
     const auto& cards = Manager::GetFakePlayerList(21);
     ASSERT_EQ(cards.size(), 1u) << "only the entry with a country can do without a spare flag";
     EXPECT_EQ(cards[0]->avatar, fallback);
+}
+
+TEST(FakePlayers, TheLocationIsHandedOverOnceAsFarAsItWasFoundOut) {
+    const struct {
+        const char *echoStatus, *echoReply, *geoReply, *error, *found;
+    } cases[] = {
+        {"200 OK", "10.1.2.3\n", R"({"country": "Viet Nam", "countryCode": "VN"})", nullptr, "10.1.2.3/viet nam/vn"},
+        {"200 OK", "10.1.2.3", R"({"status": "fail"})", "Unsuccessful GeoData request: ", "10.1.2.3//"},
+        {"200 OK", "../admin", "", "the reply is no address", "//"},
+        {"503 Service Unavailable", "", "", "ipToGeoLocation: Error: ", "//"},
+    };
+    auto& manager = Spawn<Manager>();
+    for (const auto& each : cases) {
+        OneShotServer echo(each.echoStatus, each.echoReply), locator("200 OK", each.geoReply);
+        manager.ipEchoAddress = echo.url;
+        manager.geoLocationAddress = locator.url;
+        if (each.error) ExpectError(each.error);
+
+        std::vector<std::string> found;
+        const auto onDone = [&](FakePlayerData it) {
+            found.push_back(fmt::format("{}/{}/{}", it.ipAddress, it.country, it.countryCode));
+        };
+        const RoutineHandle lookUp = manager.StartRoutine(Manager::DOGetPlayerLocation(onDone, 0));
+        while (lookUp.IsRunning()) RunFrames();
+        EXPECT_THAT(found, testing::ElementsAre(each.found));
+        if (*each.geoReply) EXPECT_THAT(locator.request.get(), testing::StartsWith("GET /json/10.1.2.3 "));
+    }
 }
 
 TEST(FakePlayers, TheLeaderboardFillsItsRowsInTurn) {

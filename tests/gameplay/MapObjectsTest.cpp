@@ -1,6 +1,7 @@
 #include "bike/control/BikeControlConnecter.h"
 #include "bike/crash/RagdollActivator.h"
 #include "content/levels/LevelKit.h"
+#include "gameplay/missions/MiniMission.h"
 #include "gameplay/missions/MissionController.h"
 #include "gameplay/missions/TimeLimitedMission.h"
 #include "gameplay/objects/ChangePositionComponent.h"
@@ -135,6 +136,33 @@ TEST_F(MapObjects, CheckpointsRevealEachOtherAndTheFallZoneLeadsBackToTheLast) {
     EXPECT_TRUE(second.object().activeSelf());
     Visit(80.f, 0.5f);
     EXPECT_LT(Distance(bike->transform().position(), Ahead(20.f)), 2.f);
+}
+
+TEST_F(MapObjects, ASpeedTrapReportsWhetherItsGoalWasMet) {
+    bike->missionController->RegisterMission(std::make_shared<SpeedCaptureMission>(MissionType::SpeedCapture, bike),
+                                             false);
+    std::vector<MissionStatus> reported;
+    bike->missionController->miniMissionResult.Subscribe(
+        bike, [&](MiniMissionResult result) { reported.push_back(result.status); });
+    AddZone<SpeedCapurePoint>(10.f);
+    Visit(10.f);
+    Visit(0.f);
+    Launch(*bike->bikeController, 42.f);
+    RunFor(1.f);
+    EXPECT_THAT(reported, ::testing::ElementsAre(MissionStatus::Failure, MissionStatus::Finished));
+}
+
+TEST_F(MapObjects, NitroComesBackUnlessItsLevelHasGone) {
+    auto& bottle = AddZone<ItemNitro>(20.f);
+    bottle.reActiveTime = 1.f;
+    Visit(20.f);
+    Visit(0.f, 0.5f);
+    EXPECT_FALSE(bottle.object().activeSelf());
+    RunFor(0.5f);
+    EXPECT_TRUE(bottle.object().activeSelf());
+    Visit(20.f);
+    Destroy(level);
+    RunFor(1.5f);  // showing a destroyed bottle would log an error
 }
 
 TEST_F(MapObjects, ABarrelHurtsSetsOffItsNeighbourAndGivesTimeBack) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "bike/input/PlayerInputController.h"
 #include "core/debug/DebugMode.h"
 #include "data/currency/CurrencyManager.h"
@@ -8,6 +10,7 @@
 #include "gameplay/points/MissionDataComponent.h"
 #include "gameplay/points/MissionRequestPoint.h"
 #include "hud/popups/UIMissionRequest.h"
+#include "hud/results/UIResult.h"
 #include "support/Ride.h"
 #include "support/Screen.h"
 
@@ -48,13 +51,35 @@ struct PlayRun : ::testing::Test {
     std::optional<MissionResult> result;
 };
 
-struct EachMode : PlayRun, ::testing::WithParamInterface<GameMode> {};
+struct EachMode : PlayRun, ::testing::WithParamInterface<GameMode> {
+    /// Double-taps a way out of the result screen, which must pay the total that it shows, and only once.
+    static void LeaveResultBy(std::string_view button, GameState next) {
+        ASSERT_TRUE(RunUntil([=] { return CanTap(button); }, 15.f)) << ScreenText();
+        const int due = CurrencyManager::TotalSoft() + std::stoi(std::string(UIResult::instance->totalReward->text()));
+        EXPECT_GT(due, CurrencyManager::TotalSoft());
+        Tap(button);
+        Tap(button);
+        ASSERT_TRUE(Reaches(next));
+        RunFor(1.f);
+        EXPECT_EQ(CurrencyManager::TotalSoft(), due);
+    }
+
+    /// The journeys ride to their wins.
+    void WinAtOnce() {
+        TimeLimitedMission& mission = *run.currentMission;
+        if (mission.targets.empty()) return GameStateManager::WaitComplete(MissionStatus::Finished);
+        mission.SetTargetValue(0, int(mission.targets[0].target), true);
+    }
+
+    const std::shared_ptr<Stage> stage = DataManager::StageDatas->GetStage(GetParam());
+};
 
 TEST_P(EachMode, IsOfferedDeclinedAcceptedLostRestartedAndSkipped) {
     const Ref<MissionRequestPoint> point = FindRequestPoint(GetParam());
     ASSERT_TRUE(point);
     GameplayController::GoGameModePoint(GetParam());
     ASSERT_TRUE(IsOffered());
+    EXPECT_THAT(ScreenText(), ::testing::HasSubstr(ToUpper(stage->description)));
     Decline();
     EXPECT_EQ(run.state(), GPState::FreeRun);
 
@@ -76,13 +101,14 @@ TEST_P(EachMode, IsOfferedDeclinedAcceptedLostRestartedAndSkipped) {
     ASSERT_TRUE(Reaches(GameState::GameOver, 2.5f));
     EXPECT_EQ(result->status, MissionStatus::InCompleted);
 
-    GameStateManager::Restart();
-    ASSERT_TRUE(Reaches(GameState::Play));
+    LeaveResultBy("Restart", GameState::Play);
+    EXPECT_EQ(stage->currentLevel(), stage->levels[0]);
     EXPECT_FALSE(level);
     EXPECT_EQ(run.currentMissionObject->gameMode, GetParam());
     EXPECT_GT(run.currentMission->missionTimeout, 10.f);
 
-    PlayerInputController::SkipMisson.Raise();
+    Tap("SkipMission");
+    TapWhenShown("OK");
     RunFor(3.5f);
     EXPECT_EQ(run.state(), GPState::FreeRun);
     EXPECT_FALSE(run.currentMissionObject);
@@ -90,6 +116,18 @@ TEST_P(EachMode, IsOfferedDeclinedAcceptedLostRestartedAndSkipped) {
     EXPECT_EQ(PlayersBike().state(), CharacterState::Running);
     EXPECT_NEAR(PlayersBike().mTransform().position().y, 0.f, 1.f);
     EXPECT_FALSE(PlayersBike().vehicleStats->isCrash);
+    run.player->DoTeleport();
+    EXPECT_NEAR(PlayersBike().mTransform().position().y, 0.f, 1.f) << "its safe point is on the ground too";
+}
+
+TEST_P(EachMode, AWinIsPaidOnceAndMovesOnToTheNextLevel) {
+    Begin(GetParam());
+    PlayersBike().vehicleStats->missionStats.setOrder(0);
+    WinAtOnce();
+    LeaveResultBy("Continue", GameState::Main);
+    EXPECT_THAT(states, ElementsAre(GameState::WaitComplete, GameState::Complete, GameState::Main));
+    EXPECT_EQ(result->reward, DataManager::GameConfig->rewardLevel());
+    EXPECT_EQ(stage->currentLevel(), stage->levels[1 % stage->levels.size()]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Missions, EachMode,
@@ -136,6 +174,15 @@ TEST_F(PlayRun, LeavingCallsOffAResultARestartAndASetUp) {
     }
 }
 
+TEST_F(PlayRun, ASecondSetUpReplacesOneThatIsUnderWay) {
+    GameStateManager::Init();
+    ASSERT_TRUE(Reaches(GameState::Ready));
+    states.clear();
+    GameStateManager::Init();
+    RunFor(5.f, 20.f);
+    EXPECT_THAT(states, ElementsAre(GameState::Init, GameState::Ready, GameState::Play));
+}
+
 TEST_F(PlayRun, EachStopOfADeliveryCountsOnceAndOnePassengerRidesAtATime) {
     const auto stage = DataManager::StageDatas->GetStage(GameMode::Grab);
     stage->setCurrentLevel(stage->levels.at(1));
@@ -162,24 +209,6 @@ TEST_F(PlayRun, EachStopOfADeliveryCountsOnceAndOnePassengerRidesAtATime) {
     EXPECT_FALSE(PlayersBike().vehicleStats->isDamaged()) << "the damage key is for developers";
     DebugMode::SetIsOn(true);
     EXPECT_TRUE(Reaches(GameState::GameOver, 3.f));
-}
-
-TEST_F(PlayRun, TheQuestTimerGrowsWithTheAdsSeenAndOffersTheModesInTurn) {
-    GameConfig& config = *DataManager::GameConfig;
-    DataManager::UserData->setAdInterstitial(5);
-    run.SetTimeAutoRequestMission();
-    EXPECT_EQ(run.timeOutFree, config.timePlayToShowAd + 2.f * config.timePlayToShowAdReduce);
-
-    run.autoRequestTypies = {GameMode::Grab, GameMode::TimeChallenge};
-    std::vector<MissionType> offered;
-    for (int turn = 0; turn < 3; ++turn) {
-        run.timeOutFree = 0.f;
-        ASSERT_TRUE(IsOffered());
-        offered.push_back(GameplayController::currentMissionType);
-        Decline();
-    }
-    EXPECT_NE(offered[0], offered[1]);
-    EXPECT_EQ(offered[0], offered[2]);
 }
 
 TEST_F(PlayRun, OnlyAStuntThatReachesItsTargetInFreeRideOpensTheRewardPopup) {
@@ -218,6 +247,34 @@ TEST_F(PlayRun, LeavingKeepsTheBikesDamageForTheNextRide) {
     ASSERT_TRUE(Reaches(GameState::Play));
     EXPECT_LT(hp, 100.f);
     EXPECT_EQ(PlayersBike().vehicleStats->hp(), hp);
+}
+
+TEST(QuestTimer, GrowsWithTheAdsSeenAndOffersAllSixModesInTurn) {
+    GameplayController& run = LoadRide(true);
+    GameConfig& config = *DataManager::GameConfig;
+    config.timePlayToShowAd = 1.f;
+    config.timePlayToShowAdReduce = 0.25f;
+    DataManager::UserData->setAdInterstitial(5);
+    run.SetTimeAutoRequestMission();
+    EXPECT_EQ(run.timeOutFree, 1.5f);
+
+    std::vector<MissionType> offered;
+    while (offered.size() < 7) {
+        ASSERT_TRUE(RunUntil([] { return UIMissionRequest::isShow; }));
+        ASSERT_TRUE(PlayRun::IsOffered());
+        offered.push_back(GameplayController::currentMissionType);
+        PlayRun::Decline();
+    }
+    EXPECT_EQ(std::set(offered.begin(), offered.end()).size(), 6u);
+    EXPECT_EQ(offered.back(), offered.front());
+}
+
+TEST(FirstRunBike, IsLentForOneRide) {
+    LoadSavedGame();
+    DataManager::GameConfig->FTUE_Vehicle = "viper";
+    EXPECT_FALSE(LoadRide().player->isFTUE());
+    EXPECT_EQ(PlayersBike().vehicleStats->id, "viper");
+    EXPECT_EQ(DataManager::VehicleDatas->current()->id, "sparrow");
 }
 
 }  // namespace

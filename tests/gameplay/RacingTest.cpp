@@ -197,6 +197,15 @@ TEST_F(YardRace, TheSummaryProjectsTheTimesOfThoseOnTheirWay) {
     EXPECT_NEAR(results[0].missionTime, 20.f, 0.01f);
     EXPECT_EQ(results[1].missionTime, 0.f) << "no pace, no projection";
 
+    // A failure in third place, whose id is the bike's and so is listed: the field is numbered from its tail.
+    manager->UpdateOrders();
+    player->vehicleStats->id = "own";
+    DataManager::GameConfig->setRewardLevel(500);
+    const MissionResult failed{.id = "own", .status = MissionStatus::Failure, .rank = 2};
+    const auto renumbered = manager->SumaryRaceResult(failed, MissionStatus::Finished);
+    EXPECT_EQ(renumbered.at(0).rank, 2);
+    EXPECT_EQ(std::pair(renumbered.at(2).rank, renumbered.at(2).reward), std::pair(0, 150));
+
     GameStateManager::WaitComplete();
     EXPECT_FALSE(manager->isUpdate);
     EXPECT_TRUE(Progress(player).stopTrack);

@@ -15,15 +15,6 @@ namespace Testing {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-inline void TapWhenShown(std::string_view name) {
-    ASSERT_TRUE(RunUntil([name] { return CanTap(name); }, 15.f)) << name << " never showed in " << ScreenText();
-    Tap(name);
-}
-
-[[nodiscard]] inline bool Reads(std::string_view text, float limit = 10.f) {
-    return RunUntil([text] { return Contains(ScreenText(), text); }, limit);
-}
-
 /// Also waits for the thanks that follow the video.
 inline void WatchVideo() {
     WatchAdToTheEnd();

@@ -16,12 +16,12 @@ inline ICharacterController& PlayersBike() {
     return *GameplayController::instance->player->currentController;
 }
 
-/// A free ride that has just begun. No mission is offered by the clock.
-inline GameplayController& LoadRide() {
+/// A free ride that has just begun. Unless asked for, no mission is offered by the clock.
+inline GameplayController& LoadRide(bool withQuestTimer = false) {
     LoadMainScene();
     AdsSplash::IsShowing = true;
     Scenes::setActive(*Scenes::LoadNow(3, LoadMode::Additive));
-    GameplayController::instance->autoRequestTypies.clear();
+    if (!withQuestTimer) GameplayController::instance->autoRequestTypies.clear();
     if (!Reaches(GameState::Play)) throw std::runtime_error("The ride did not begin");
     AdsSplash::IsShowing = false;
     return *GameplayController::instance;

@@ -31,4 +31,14 @@ std::string ScreenText() {
     return fmt::format("{}", fmt::join(Inspect::VisibleText(), " | "));
 }
 
+void TapWhenShown(std::string_view labelOrName) {
+    ASSERT_TRUE(RunUntil([=] { return CanTap(labelOrName); }, 15.f))
+        << labelOrName << " never showed in " << ScreenText();
+    Tap(labelOrName);
+}
+
+bool Reads(std::string_view text, float limit) {
+    return RunUntil([text] { return Contains(ScreenText(), text); }, limit);
+}
+
 }  // namespace Testing

@@ -15,5 +15,9 @@ void Tap(std::string_view labelOrName);
 bool CanTap(std::string_view labelOrName);
 /// All the text on screen, with " | " between labels.
 std::string ScreenText();
+/// Waits for the widget first.
+void TapWhenShown(std::string_view labelOrName);
+/// Whether the text comes up within `limit` seconds.
+[[nodiscard]] bool Reads(std::string_view text, float limit = 10.f);
 
 }  // namespace Testing

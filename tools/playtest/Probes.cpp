@@ -8,6 +8,7 @@
 #include "bike/input/PlayerInputController.h"
 #include "bike/stats/VehicleStatsComponent.h"
 #include "core/state/GameStateManager.h"
+#include "data/DataManager.h"
 #include "data/currency/CurrencyManager.h"
 #include "data/records/UserData.h"
 #include "engine/audio/AudioListener.h"
@@ -41,6 +42,27 @@ const BikeLights& Lamps() {
     return PlayersBike().mGameObject().GetComponent<BikeControlConnecter>()->bikeLights;
 }
 
+/// The levels that may be played.
+std::string OpenLevels() {
+    std::vector<std::string_view> ids;
+    for (const auto& stage : DataManager::StageDatas->list)
+        for (const auto& level : stage->levels)
+            if (level->isUnlocked) ids.push_back(level->id);
+    return fmt::format("{}", fmt::join(ids, " "));
+}
+
+/// The player's bikes and tyres, which is what the reward bar gives.
+std::string OwnedItems() {
+    std::vector<std::string_view> ids;
+    const auto add = [&](const auto& catalogue) {
+        for (const auto& item : catalogue.list)
+            if (item->isOwner) ids.push_back(item->id);
+    };
+    add(*DataManager::VehicleDatas);
+    add(*DataManager::TireTextureDatas);
+    return fmt::format("{}", fmt::join(ids, " "));
+}
+
 // One row a line, whatever its length.
 // clang-format off
 const Probe probes[] = {
@@ -63,6 +85,8 @@ const Probe probes[] = {
     {"rank", []() -> Reading { return double(Stats().missionStats.order() + 1); }},
     {"rivals", []() -> Reading { return double(Scenes::FindComponents<AIBikeController>().size()); }},
     {"looks", []() -> Reading { return WornLooks(PlayersBike().mGameObject()); }},
+    {"owned", []() -> Reading { return OwnedItems(); }},
+    {"open-levels", []() -> Reading { return OpenLevels(); }},
     {"soft", []() -> Reading { return double(CurrencyManager::TotalSoft()); }},
     {"hard", []() -> Reading { return double(CurrencyManager::TotalHard()); }},
     {"timescale", []() -> Reading { return double(Time::scale()); }},

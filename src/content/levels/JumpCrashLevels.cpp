@@ -8,7 +8,10 @@
 #include "content/props/Props.h"
 #include "core/audio/SoundManager.h"
 #include "engine/physics/Physics.h"
+#include "gameplay/missions/MissionController.h"
 #include "gameplay/objects/Obstacles.h"
+#include "gameplay/run/GameplayController.h"
+#include "gameplay/run/Player.h"
 
 namespace Content {
 namespace {
@@ -18,6 +21,17 @@ constexpr float Kick = 6.f;  ///< degrees at the lip
 // The thrown rider at full speed, as measured: the throw adds to the lip's slope, and the air slows the ragdoll.
 constexpr Vec2 ThrowVelocity{29.5f, 18.9f};  ///< m/s, ahead and up
 constexpr float AirDrag = 0.134f;            ///< 1/s
+
+/// A skip takes the tower away, which would leave the bike and its safe point in mid-air.
+void LandOnSkip(MissionDataComponent& level, Vec3 ground, Quat facing) {
+    level.OnInit.Subscribe(level, [owner = Ref(level), ground, facing] {
+        const Ref<ICharacterController> bike = GameplayController::instance->player->currentController;
+        bike->missionController->OnSkipMission.Subscribe(owner, [=](MissionType) {
+            bike->SetTeleportPoint(ground, facing);
+            bike->DoTeleport();
+        });
+    });
+}
 
 /// The air and the ground beyond a lip, and the targets in them.
 class Range {
@@ -34,6 +48,8 @@ public:
                            .AddComponent<MissionSummeryPoint>();
         finish.isComplete = finish.skipExit = true;
         finish.delayBySpeed = 4.f;
+
+        LandOnSkip(*root.GetComponent<MissionDataComponent>(), Ground(0.f, 10.f), facing());
     }
 
     SceneObject& root;

@@ -15,6 +15,8 @@
 namespace Game {
 namespace {
 
+using Racers = std::vector<Ref<ICharacterController>>;
+
 constexpr float SpawnInterval = 0.25f;  ///< seconds; spreads the cost of building the bikes
 constexpr float FirstRating = 0.5f;
 constexpr float RivalBrakeFactor = 1.25f;
@@ -41,6 +43,31 @@ void Tune(ICharacterController& rival, const VehicleBase& bike, float scale) {
     rival.ApplyStats(bike, false, DataManager::GameConfig->healthBot(), 0);
     rival.OverrideStats({scale * bike.topSpeedValue() / KmhPerMetrePerSecond, scale * bike.accelerationValue(),
                          scale * bike.brakeValue() * RivalBrakeFactor, scale * bike.nitroValue()});
+}
+
+/// Gives those still on their way the time that `distance` would take at their pace so far.
+void ProjectTimes(const Racers& racers, float distance, bool includePlayer) {
+    for (const auto& racer : racers) {
+        MissionStats& progress = Progress(racer);
+        const bool hasPace = progress.pathDistance() > 0.f && progress.missionTime() > 0.f;
+        if (hasPace && (includePlayer || !racer->vehicleStats->isPlayer))
+            progress.setMissionTime(distance / (progress.pathDistance() / progress.missionTime()));
+    }
+}
+
+/// Numbers the field from its tail, and gives the player's result the new place.
+void RankFromTheTail(Racers racers, MissionResult& playerResult) {
+    std::ranges::sort(racers, std::greater(), [](const auto& racer) { return Progress(racer).order(); });
+    for (int place = 0; place < std::ssize(racers); ++place) {
+        Progress(racers[place]).setOrder(place);
+        if (racers[place]->vehicleStats->isPlayer) playerResult.rank = place;
+    }
+}
+
+/// The summary's own prize table, which counts its places from 1.
+int SummaryReward(int rank) {
+    const float share = rank == 1 ? 1.f : rank == 2 ? 0.6f : rank == 3 ? 0.4f : 0.3f;
+    return RoundToInt(share * float(DataManager::GameConfig->rewardLevel()));
 }
 
 }  // namespace
@@ -81,7 +108,7 @@ Routine RacingManager::SpawnBot(Ref<MissionDataComponent> levelMap, const Vehicl
     const RivalLineup lineup = RivalLineup::Draw(*current, totalSpawn);
     if (lineup.bikes.empty() || lineup.levels.empty()) co_return;
 
-    FakePlayerDataManager::GetFakePlayerList(totalSpawn);
+    FakePlayerDataManager::GetFakePlayerList(totalSpawn);  // a card for each rival, which no screen shows
     for (int place = 0; place < totalSpawn; ++place) {
         SpawnRival(lineup, place, *levelMap->otherSpots[place]);
         co_await Seconds(SpawnInterval);
@@ -125,7 +152,6 @@ void RacingManager::SkipMission() {
 }
 
 void RacingManager::SetBotState(CharacterState state) {
-    // The player's bike is replaced when another is chosen.
     std::erase(controllers, nullptr);
     for (const auto& racer : std::vector(controllers)) {
         racer->setState(state);
@@ -162,19 +188,20 @@ float RacingManager::FindMaxRaceDistance() const {
 }
 
 std::vector<MissionResult> RacingManager::SumaryRaceResult(MissionResult playerResult, MissionStatus levelState) {
-    const float raceDistance = FindMaxRaceDistance();
+    std::erase(controllers, nullptr);
+    if (const float raceDistance = FindMaxRaceDistance(); raceDistance > 0.f)
+        ProjectTimes(controllers, raceDistance, levelState == MissionStatus::InCompleted);
+    if (playerResult.status == MissionStatus::Failure && playerResult.rank >= 2)
+        RankFromTheTail(controllers, playerResult);
+    playerResult.reward = SummaryReward(playerResult.rank);
+
     std::vector<MissionResult> results;
     for (const auto& racer : controllers) {
-        if (!racer) continue;
-        const VehicleStatsComponent& stats = *racer->vehicleStats;
-        MissionStats& progress = Progress(racer);
-        const bool hasPace = progress.pathDistance() > 0.f && progress.missionTime() > 0.f;
-        if (raceDistance > 0.f && hasPace && (!stats.isPlayer || levelState == MissionStatus::InCompleted))
-            progress.setMissionTime(raceDistance / (progress.pathDistance() / progress.missionTime()));
-
+        const std::string& id = racer->vehicleStats->id;
+        const MissionStats& progress = Progress(racer);
         const MissionResult own{
-            .id = stats.id, .type = playerResult.type, .missionTime = progress.missionTime(), .rank = progress.order()};
-        results.push_back(stats.id == playerResult.id ? playerResult : own);
+            .id = id, .type = playerResult.type, .missionTime = progress.missionTime(), .rank = progress.order()};
+        results.push_back(id == playerResult.id ? playerResult : own);
     }
     return results;
 }
