@@ -1,5 +1,6 @@
 #include "InGarage.h"
 #include "bike/input/GameSettings.h"
+#include "engine/host/App.h"
 #include "gameplay/missions/TimeLimitedMission.h"
 #include "support/Ride.h"
 
@@ -35,6 +36,7 @@ TEST(RoundTrip, TwentyOfThemLeaveTheClockAndTheObjectCountAsTheyWere) {
 }
 
 TEST(RideSettings, SlowTheRideAndStoreTheSteering) {
+    App::operatingSystem = App::OperatingSystem::Android;
     LoadRide();
     RunFor(1.f);
     Press("Settings");

@@ -59,21 +59,25 @@ void BuildExplosion(SceneObject& root) {
     smoke.sizeOverLifetime = Growing(0.5f, 1.6f);
     root.AddComponent<ParticleReturnPool>();
 
+    // Not additive: in daylight a dump of barrels would add up to plain white.
     ParticleSystem& fire = Bursting(root.AddChild("Fire", {0.f, 0.5f, 0.f}), 30);
-    fire.material = Glowing();
     fire.radius = 0.6f;
-    fire.startLifetime = {0.4f, 0.8f};
+    fire.startLifetime = {0.3f, 1.f};
     fire.startSpeed = {2.f, 11.f};
     fire.startSize = {1.6f, 3.f};
     fire.drag = 4.f;
     fire.gravity = -0.6f;
-    fire.colorOverLifetime = Fading(Palette::AmberLight, Palette::Red);
+    fire.colorOverLifetime = {{{0.f, Palette::WarmLight},
+                               {0.15f, Palette::Yellow},
+                               {0.45f, Palette::Orange},
+                               {0.75f, Palette::Brick.WithAlpha(0.7f)},
+                               {1.f, Palette::Charcoal.WithAlpha(0.f)}}};
     fire.sizeOverLifetime = Growing(0.5f, 1.4f);
 
     ParticleSystem& embers = AddSparks(root, 60);
     embers.startSpeed = {8.f, 22.f};
     embers.startLifetime = {0.5f, 1.2f};
-    embers.startSize = {0.08f, 0.16f};
+    embers.startSize = {0.04f, 0.08f};
 }
 
 ParticleSystem& AddBanknotes(SceneObject& parent) {
@@ -83,7 +87,7 @@ ParticleSystem& AddBanknotes(SceneObject& parent) {
     notes.coneAngle = 55.f;
     notes.startLifetime = {0.7f, 1.1f};
     notes.startSpeed = {3.f, 7.f};
-    notes.startSize = {0.14f, 0.22f};
+    notes.startSize = {0.08f, 0.13f};
     notes.spin = {-400.f, 400.f};
     notes.gravity = 0.7f;
     notes.drag = 1.f;

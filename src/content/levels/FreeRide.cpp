@@ -126,6 +126,10 @@ void BuildFreeRide(SceneObject& root) {
 Player& AddPlayer(SceneObject& object) {
     auto& player = object.AddComponent<Player>();
     player.vehicleStats = PlayerVehicleStats::Shared();
+    // A wheelie or a doughnut can be held all day: at the full rate it would pay far better than any mission.
+    player.driftRewardPerSecond = 25.f;
+    player.wheelieRewardPerSecond = 15.f;
+    player.minimumRewardValueToShowBonus = 250.f;
     player.driftIcon = IconSprite("gesture");
     player.airTimeIcon = IconSprite("flight_takeoff");
     player.wheelieIcon = IconSprite("trending_up");

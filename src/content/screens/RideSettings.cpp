@@ -1,6 +1,8 @@
 #include "content/screens/RideSettings.h"
 
+#include "content/screens/hud/Parts.h"
 #include "core/ui/PopupOptions.h"
+#include "engine/host/App.h"
 #include "garage/PopupSettings.h"
 #include "hud/dashboard/UISliderPercent.h"
 
@@ -18,11 +20,18 @@ Slider& AddPercentSlider(Parent parent, std::string name, const Place& place, fl
 void AddSteering(Parent body, PopupSettings& settings) {
     Image& panel = AddPanel(body, "Steering", Band(Align::Top, 280.f), Theme::Well);
     const TextStyle heading = Theme::Aligned(Theme::Caption, Align::Left);
-    AddLabel(panel, "Title", At(Align::TopLeft, {34.f, -34.f}, {220.f, 88.f}), "STEERING", heading, Theme::Muted);
-    StackLayout& row = AddRow(panel, "Choices", At(Align::TopRight, {-34.f, -34.f}, {620.f, 88.f}), Theme::Gap);
+    AddLabel(panel, "Title", At(Align::TopLeft, {34.f, -34.f}, {220.f, 88.f}),
+             App::isMobile() ? "STEERING" : "MORE KEYS", heading, Theme::Muted);
+    const Place choices = At(Align::TopRight, {-34.f, -34.f}, {620.f, 88.f});
+    StackLayout& row = AddRow(panel, "Choices", choices, Theme::Gap);
     auto& group = row.object().AddComponent<ToggleGroup>();
     settings.toggleTouch = AddTab(row, "Buttons", Sized(300.f, 88.f), group, "BUTTONS", "touch_app");
     settings.toggleGyro = AddTab(row, "Tilt", Sized(300.f, 88.f), group, "TILT", "screen_rotation");
+    if (!App::isMobile()) {
+        row.object().SetActive(false);
+        AddKeyTable(panel, choices,
+                    {{"Arrows", "ride"}, {"G", "bail out"}, {"Q", "headlight"}, {"Drag", "look round"}});
+    }
 
     AddLabel(panel, "Title", At(Align::BottomLeft, {34.f, 34.f}, {220.f, 88.f}), "SENSITIVITY", heading, Theme::Muted);
     const Place slider = At(Align::BottomRight, {-150.f, 34.f}, {490.f, 88.f});
@@ -33,17 +42,20 @@ void AddSteering(Parent body, PopupSettings& settings) {
 }  // namespace
 
 UIAnim& AddRideSettings(Parent parent) {
-    const PopupFrame popup = AddPopup(parent, "PopupSettings", "SETTINGS", {1040.f, 680.f});
+    const PopupFrame popup = AddPopup(parent, "PopupSettings", "SETTINGS", {1720.f, 860.f});
     auto& settings = popup.root.AddComponent<PopupSettings>();
-    AddSteering(popup.body, settings);
+    AddMapLegend(popup.body, Stretched({980.f, 0.f, 0.f, 0.f}));
+    RectTransform& left = AddRect(popup.body, "Controls", Stretched({0.f, 0.f, 680.f, 0.f}));
+    AddSteering(left, settings);
+    AddButtonLegend(left, Band(Align::Top, 156.f, -300.f));
 
-    StackLayout& ways = AddRow(popup.body, "Ways", Band(Align::Bottom, 100.f, 100.f), 30.f);
+    StackLayout& ways = AddRow(left, "Ways", Band(Align::Bottom, 100.f, 100.f), 30.f);
     AddButton(ways, "Options", Sized(455.f, 100.f), "SOUND & GRAPHICS", ButtonKind::Secondary, "tune")
         .onClick.Subscribe(settings, [] { PopupOptions::Show(); });
     settings.garage =
         AddButton(ways, "ToGarage", Sized(455.f, 100.f), "GARAGE", ButtonKind::Primary, Theme::Icons::Garage);
 
-    StackLayout& privacy = AddRow(popup.body, "Privacy", Band(Align::Bottom, 88.f, -12.f), 30.f);
+    StackLayout& privacy = AddRow(left, "Privacy", Band(Align::Bottom, 88.f, -12.f), 30.f);
     settings.openPrivacyPolicyButton =
         AddButton(privacy, "Policy", Sized(455.f, 88.f), "PRIVACY POLICY", ButtonKind::Quiet);
     settings.showPrivacyPolicyButton =

@@ -19,10 +19,16 @@ struct Chase {
 };
 
 constexpr float FollowHeight = 0.7f;  ///< metres; low, so that the same ring looks down on a thrown rider
-constexpr Chase CloseChase{Mode::TPS1, {1.35f, 4.3f}, {0.f, 1.4f, 1.f}, OrbitHeading::TargetForward, 0.2f};
-constexpr Chase WideChase{Mode::TPS2, {2.3f, 6.f}, {0.f, 1.7f, 1.5f}, OrbitHeading::Velocity, 0.28f};
-constexpr FreeLookCamera::Ring CrashRing{1.9f, 5.8f};
+constexpr Chase CloseChase{Mode::TPS1, {1.75f, 4.6f}, {0.f, 1.55f, 1.f}, OrbitHeading::TargetForward, 0.2f};
+constexpr Chase WideChase{Mode::TPS2, {2.6f, 6.4f}, {0.f, 1.8f, 1.5f}, OrbitHeading::Velocity, 0.28f};
+constexpr FreeLookCamera::Ring CrashRing{2.1f, 5.8f};
 constexpr Vec3 CinematicPoint{2.3f, 0.85f, 2.7f};
+constexpr float CinematicAimHeight = 0.85f;  ///< metres
+
+// The swing from the cinematic point to behind the bike, which ends with the countdown.
+constexpr float SwingDelay = 1.3f;   ///< seconds
+constexpr float SwingTime = 2.2f;    ///< seconds
+constexpr float SwingAngle = 130.f;  ///< degrees
 
 template <class T>
 T& AddRow(CameraController& controller, Mode mode, Vec3 restingPlace) {
@@ -76,6 +82,33 @@ void AddFirstPerson(CameraController& controller, SceneObject& lean, const BikeL
     controller.centerNearClipPlane = controller.leanMaxFOVNearClipPlane = 0.12f;
 }
 
+/// `t` runs from 0, at the cinematic point, to 1, near where the chase camera will take over.
+void PoseSwing(VirtualCamera& camera, const Transform& bike, float t) {
+    const Vec3 round = Euler(0.f, SwingAngle * t, 0.f) * CinematicPoint * Lerp(1.f, 1.5f, t);
+    camera.body.followOffset = bike.TransformDirection(round + Axis::Up * t - CinematicPoint);
+    camera.aim.trackedObjectOffset.y = CinematicAimHeight + 0.65f * t;
+}
+
+/// So that the player has seen the road ahead by "GO!".
+void SwingRoundAtTheStart(VirtualCamera& camera, const Transform& rotator) {
+    GameStateManager::OnGameStateChanged.Subscribe(
+        camera, [&camera, bike = Ref(rotator)](GameState state, GameState, Payload) {
+            if (!bike) return;
+            Tween::KillByTarget(camera);
+            const auto pose = [&camera, bike](float t) {
+                if (bike) PoseSwing(camera, *bike, t);
+            };
+            if (state == GameState::Play) {
+                // The blend to the chase camera still shows this one.
+                Tween::Call(camera, SwingTime, [pose] { pose(0.f); });
+                return;
+            }
+            pose(0.f);
+            if (state == GameState::Ready)
+                Tween::Progress(camera, SwingTime, pose).SetDelay(SwingDelay).SetEase(Ease::InOutSine);
+        });
+}
+
 /// A low three-quarter view from ahead, for the start and the end of a run.
 void AddCinematic(CameraController& controller, SceneObject& rotator) {
     SceneObject& point = rotator.AddChild("CinematicFollow", CinematicPoint, LookRotation(-CinematicPoint));
@@ -84,9 +117,10 @@ void AddCinematic(CameraController& controller, SceneObject& rotator) {
     camera.follow = camera.lookAt = point.transform();
     camera.body.binding = BindingMode::WorldSpace;
     camera.body.damping = {.position = Vec3{0.08f}, .maxLag = 0.6f};
-    camera.aim.trackedObjectOffset = {0.f, 0.85f, Length(CinematicPoint) - 0.2f};
-    camera.obstacleLayers = Layers::drivable;
+    camera.aim.trackedObjectOffset = {0.f, CinematicAimHeight, Length(CinematicPoint) - 0.2f};
+    camera.obstacleLayers = Layers::drivable | Layers::Mask(Layers::Traffic);
     camera.lens = {46.f, 0.2f};
+    SwingRoundAtTheStart(camera, rotator.transform());
 }
 
 }  // namespace

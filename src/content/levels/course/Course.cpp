@@ -123,11 +123,11 @@ void Course::AddOutriggers() {
 
 Course& Course::Start(GameMode mode) {
     AddWall();
-    Straight(12.f);
+    Straight(16.f);
     MakeLevel(root, mode, pen.At(0.f, 0.1f), pen.rotation);
     route = root.AddChild("Route");
     MarkRoute();
-    Straight(8.f);
+    Straight(4.f);
     AddOutriggers();
     AddStartGate(root, pen.position, pen.rotation, pen.width);
     return Straight(4.f);

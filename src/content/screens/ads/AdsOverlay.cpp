@@ -40,6 +40,8 @@ AdsToast& BuildAdsOverlay(Parent parent) {
     toast.messages = {
         "Wheelies, drifts and jumps all pay cash.",
         "Ride into a beacon in the city to start a mission.",
+        "The blue beacon is your garage. The settings lead there too.",
+        "Stuck? The pin button puts you back on the road.",
         "Save your nitro for the straights.",
         "A battered bike can be repaired in the garage.",
         "Upgrades in the garage make every race easier.",

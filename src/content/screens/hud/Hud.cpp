@@ -44,6 +44,7 @@ void BuildHud(Scene& scene) {
     RectTransform& instruments = AddInstrumentLayer(ride);
     AddMinimap(instruments);
     const SituationButtons situation = AddDashboard(instruments);
+    AddWelcome(instruments);
     AddNotifications(instruments);
     AddRideControls(instruments, situation, AddRideSettings(popups));
 

@@ -22,7 +22,7 @@ OfferCard AddOfferCard(Parent parent, std::string name, std::string_view caption
     UIAnim& anim = AddFade(root);
     anim.navigation = NavigationType::Popup;
     Image& panel =
-        AddPanel(root, "Panel", At(Align::Top, {0.f, -Theme::Margin}, CardSize), Theme::Sheet.WithAlpha(0.94f));
+        AddPanel(root, "Panel", At(Align::Top, {0.f, -Theme::Margin}, CardSize), Theme::Sheet.WithAlpha(1.f));
 
     Image& badge = AddImage(panel, "Badge", At(Align::TopLeft, {40.f, -32.f}, {132.f, 132.f}), color, Image::Round);
     badge.gradient = Theme::Sheen(0.8f);
@@ -52,8 +52,11 @@ Place RightButton() {
 void AddMissionRequest(Parent parent) {
     const OfferCard card = AddOfferCard(parent, "MissionRequest", "NEW MISSION", Theme::Accent);
     auto& popup = card.root.AddComponent<UIMissionRequest>();
-    popup.icon = card.icon;
-    popup.iconSprites = {IconSprite("sports_motorsports"), IconSprite("flag"), IconSprite(Theme::Icons::Bike)};
+    card.icon.color = Theme::Ink;
+    card.heading.style.align = Align::TopLeft;
+    ShowBriefing(AddLabel(card.panel, "Goal", At(Align::TopLeft, {200.f, -124.f}, {546.f, 40.f}), "",
+                          Theme::Aligned(Theme::Label, Align::Left, 25.f)),
+                 card.icon);
     popup.descriptionText = card.heading;
     popup.textAutoAccept = card.countdown;
     popup.decilineButton = AddButton(card.panel, "Decline", LeftButton(), "DECLINE", ButtonKind::Secondary);

@@ -86,12 +86,14 @@ void PoseCount(Text& number, CanvasGroup& banner, float time) {
 }
 
 UICountdownText& AddCountdown(Parent parent) {
-    RectTransform& root = AddRect(parent, "Countdown", At(Align::Top, {0.f, -150.f}, {620.f, 380.f}));
-    Image& banner = AddPlate(root, "Banner", Band(Align::Top, 88.f));
+    RectTransform& root = AddRect(parent, "Countdown", At(Align::Top, {0.f, -146.f}, {760.f, 380.f}));
+    Image& banner = AddPlate(root, "Banner", Band(Align::Top, 128.f));
+    ShowBriefing(AddLabel(banner, "Goal", Band(Align::Bottom, 40.f, 12.f, 30.f), "", Theme::Resized(Theme::Label, 28.f),
+                          Theme::Gold));
     Text& number =
-        AddHudLabel(root, "Count", Centered({700.f, 260.f}, {0.f, -56.f}), "", Theme::Resized(Theme::Display, 220.f));
+        AddHudLabel(root, "Count", Centered({700.f, 260.f}, {0.f, -40.f}), "", Theme::Resized(Theme::Display, 170.f));
     auto& countdown = root.object().AddComponent<UICountdownText>();
-    countdown.raceText = AddLabel(banner, "Title", Stretched({36.f, 0.f, 36.f, 0.f}), "", Theme::Title);
+    countdown.raceText = AddLabel(banner, "Title", Band(Align::Top, 70.f, -8.f, 36.f), "", Theme::Title);
     countdown.sounds = {Resources::Load<AudioClip>("Sounds/sfx_countdown"),
                         Resources::Load<AudioClip>("Sounds/sfx_go")};
 

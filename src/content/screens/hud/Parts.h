@@ -26,6 +26,25 @@ void AddMissionReward(Parent parent);
 /// `parent` is the whole screen.
 void AddEndOfRun(Parent parent);
 
+// Help for a newcomer
+
+/// Keeps `goal`, and the `icon` on a badge if there is one, on the kind of mission that is on offer or about to start.
+void ShowBriefing(Text& goal, Ref<Image> icon = {});
+/// Points to the missions and the garage for the first seconds of a ride.
+void AddWelcome(Parent parent);
+/// What each marker of the minimap stands for.
+void AddMapLegend(Parent parent, const Place& place);
+/// What each of the round buttons under the wallet does.
+void AddButtonLegend(Parent parent, const Place& place);
+
+struct KeyUse {
+    const char* key;
+    const char* meaning;
+};
+
+/// Key caps with their meanings, in three columns.
+void AddKeyTable(Parent parent, const Place& place, std::initializer_list<KeyUse> keys);
+
 // Ornaments
 
 /// Spokes of light that turn slowly.

@@ -29,6 +29,20 @@ Button& Light(Button& button, Image& face) {
     return button;
 }
 
+struct ClickButton {
+    const char* name;
+    const char* icon;
+    const char* meaning;
+    Ref<Button> PlayerMobileControlInput::* slot;
+};
+
+constexpr ClickButton ClickButtons[] = {
+    {"Teleport", "pin_drop", "Back to the road", &PlayerMobileControlInput::teleport},
+    {"ResetBike", "restart_alt", "Get back on", &PlayerMobileControlInput::buttonResetBike},
+    {"HeadLight", "highlight", "Headlight", &PlayerMobileControlInput::headLightButton},
+    {"ChangeCamera", "videocam", "Camera", &PlayerMobileControlInput::changeCameraButton},
+};
+
 Button& AddClickButton(Parent row, std::string name, std::string icon) {
     Image& face = AddImage(row, std::move(name), Sized(ClickSize, ClickSize), {}, Image::Round);
     AddIcon(face, "Icon", Stretched(21.f), std::move(icon));
@@ -38,10 +52,7 @@ Button& AddClickButton(Parent row, std::string name, std::string icon) {
 void AddClickButtons(Parent parent, PlayerMobileControlInput& holder, UIAnim& settings) {
     StackLayout& row = AddRow(parent, "ClickButtons", At(Align::TopRight, {-Theme::Margin, -124.f}, {500.f, ClickSize}),
                               15.f, Align::Right);
-    holder.teleport = AddClickButton(row, "Teleport", "pin_drop");
-    holder.buttonResetBike = AddClickButton(row, "ResetBike", "restart_alt");
-    holder.headLightButton = AddClickButton(row, "HeadLight", "highlight");
-    holder.changeCameraButton = AddClickButton(row, "ChangeCamera", "videocam");
+    for (const ClickButton& each : ClickButtons) holder.*each.slot = AddClickButton(row, each.name, each.icon);
     AddClickButton(row, "Settings", Theme::Icons::Settings).onClick.Subscribe(&settings, &UIAnim::SetShow);
 }
 
@@ -145,23 +156,18 @@ UIMobileController& AddTiltLayout(Parent holder) {
 }
 
 void AddKeyHint(Parent parent) {
-    constexpr std::pair<const char*, const char*> Keys[] = {
-        {"W  S", "gas, brake"}, {"Space", "drift"}, {"F", "nitro"},   {"A  D", "steer"}, {"Shift", "wheelie"},
-        {"J", "jump"},          {"R", "reset"},     {"T", "stoppie"}, {"C", "camera"}};
-    RectTransform& hint = AddRect(parent, "KeyHint", At(Align::BottomLeft, {Theme::Margin, 28.f}, {650.f, 134.f}));
-    hint.object().AddComponent<CanvasGroup>().alpha = 0.8f;
-    auto& grid = hint.object().AddComponent<GridLayout>();
-    grid.cellSize = {216.f, 36.f};
-    grid.spacing = {0.f, 8.f};
-    grid.columns = 3;
-    grid.align = Align::BottomLeft;
-    for (const auto& [key, meaning] : Keys) {
-        RectTransform& cell = AddRect(hint, "Hint");
-        Image& cap = AddImage(cell, "Cap", At(Align::Left, {}, {76.f, 36.f}), Theme::Glass, 8.f);
-        AddLabel(cap, "Key", Stretched(4.f), key, Theme::Resized(Theme::Label, 20.f));
-        AddHudLabel(cell, "Meaning", Stretched({86.f, 0.f, 0.f, 0.f}), meaning,
-                    Theme::Aligned(Theme::Label, Align::Left, 21.f));
-    }
+    Image& panel = AddImage(parent, "KeyHint", At(Align::BottomLeft, {Theme::Margin, 28.f}, {650.f, 148.f}),
+                            Theme::Glass.WithAlpha(0.62f), 16.f);
+    AddKeyTable(panel, Stretched(12.f),
+                {{"W  S", "gas, brake"},
+                 {"Space", "drift"},
+                 {"F", "nitro"},
+                 {"A  D", "steer"},
+                 {"Shift", "wheelie"},
+                 {"J", "jump"},
+                 {"R", "reset"},
+                 {"T", "stoppie"},
+                 {"C", "camera"}});
 }
 
 /// The keys ride the bike, but none of them asks for more nitro.
@@ -174,6 +180,31 @@ UIMobileController& AddKeyboardLayout(Parent holder) {
 }
 
 }  // namespace
+
+void AddKeyTable(Parent parent, const Place& place, std::initializer_list<KeyUse> keys) {
+    auto& grid = AddRect(parent, "Keys", place).object().AddComponent<GridLayout>();
+    grid.cellSize = {214.f, 36.f};
+    grid.spacing = {0.f, 8.f};
+    grid.columns = 3;
+    grid.align = Align::Left;
+    for (const auto& [key, meaning] : keys) {
+        RectTransform& cell = AddRect(grid, "Hint");
+        Image& cap = AddImage(cell, "Cap", At(Align::Left, {}, {76.f, 36.f}), Theme::Ink.WithAlpha(0.88f), 8.f);
+        AddLabel(cap, "Key", Stretched(4.f), key, Theme::Resized(Theme::Label, 21.f), Theme::Night);
+        AddLabel(cell, "Meaning", Stretched({85.f, 0.f, 12.f, 0.f}), meaning,
+                 Theme::Aligned(Theme::Label, Align::Left, 22.f));
+    }
+}
+
+void AddButtonLegend(Parent parent, const Place& place) {
+    StackLayout& row = AddRow(AddPanel(parent, "ButtonLegend", place, Theme::Well), "Row", Stretched(), 10.f);
+    for (const ClickButton& each : ClickButtons) {
+        RectTransform& cell = AddRect(row, "Entry", Sized(220.f, 100.f));
+        AddIcon(cell, "Icon", At(Align::Top, {}, Vec2{52.f}), each.icon);
+        AddLabel(cell, "Meaning", Band(Align::Bottom, 36.f), each.meaning, Theme::Resized(Theme::Label, 24.f),
+                 Theme::Muted);
+    }
+}
 
 void AddRideControls(Parent parent, const SituationButtons& situation, UIAnim& settings) {
     auto& holder = AddRect(parent, "RideControls").object().AddComponent<PlayerMobileControlInput>();
