@@ -2,6 +2,7 @@
 
 #include "bike/input/GameSettings.h"
 #include "content/bikes/Bikes.h"
+#include "content/city/scenery/Surfaces.h"
 #include "content/levels/FreeRide.h"
 #include "content/levels/StreetMissions.h"
 #include "content/levels/StuntLevels.h"
@@ -19,6 +20,7 @@ namespace {
 
 void RegisterResources() {
     RegisterSounds();
+    City::RegisterSurfaces();
     RegisterAds();
     RegisterBikes();
     RegisterLooks();

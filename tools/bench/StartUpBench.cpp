@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "bench/Bench.h"
+#include "engine/host/WorkAhead.h"
 #include "playtest/Boot.h"
 
 using namespace Playtest;
@@ -10,6 +11,10 @@ BENCH(StartUp) {
     using Timer = std::chrono::steady_clock;
     Timer::time_point frameStart = Timer::now();
     double longest = 0.;
+
+    // In the window this runs beside the waits, which take no time here.
+    Bench::Report("boot_work_ahead_ms", Bench::Milliseconds([] { WorkAhead::Start().join(); }));
+    frameStart = Timer::now();
 
     Tester tester(60.f);
     tester.eachFrame = [&] {

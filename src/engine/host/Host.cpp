@@ -13,6 +13,7 @@
 #include "engine/host/App.h"
 #include "engine/host/EventPump.h"
 #include "engine/host/Window.h"
+#include "engine/host/WorkAhead.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Frame.h"
 
@@ -63,6 +64,7 @@ void Open(const std::string& title) {
 }
 
 void Run() {
+    const std::jthread worker = WorkAhead::Start();
     EventPump events;
     const bool displayPaces = Window::SetVerticalSync(true);
     Frame::AddSystem(Frame::Stage::Draw, Graphics::DrawFrame);

@@ -1,12 +1,14 @@
 #include "content/city/scenery/Surfaces.h"
 
 #include "content/city/scenery/Tile.h"
+#include "engine/host/WorkAhead.h"
 #include "engine/render/Texture.h"
 
 namespace Content::City {
 namespace {
 
 constexpr int Coats = 3;
+constexpr char TexturePath[] = "City/Surfaces";
 
 Tile PaintSurface(Surface surface) {
     if (surface < Surface::Shutters) return PaintGround(surface);
@@ -25,13 +27,18 @@ Bitmap PaintAllSurfaces() {
 
 }  // namespace
 
+void RegisterSurfaces() {
+    Resources::Add<Texture>(TexturePath, [paint = WorkAhead::Plan(PaintAllSurfaces)] {
+        return Texture::Lazy(Tile::Width, Tile::Height * int(Surface::Count), paint,
+                             {.repeat = true, .layers = int(Surface::Count)});
+    });
+}
+
 const std::shared_ptr<Material>& CityMaterial(int coat) {
-    static const auto texture = Texture::Lazy(Tile::Width, Tile::Height * int(Surface::Count), PaintAllSurfaces,
-                                              {.repeat = true, .layers = int(Surface::Count)});
     static std::array<std::shared_ptr<Material>, Coats> materials;
     std::shared_ptr<Material>& material = materials.at(coat);
     if (!material) {
-        material = Material::Matte({}, texture);
+        material = Material::Matte({}, Resources::Load<Texture>(TexturePath));
         material->shading = Shading::Facade;
         material->sortOrder = -coat;
     }

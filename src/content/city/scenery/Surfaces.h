@@ -70,6 +70,9 @@ constexpr Color Glowing(Color color) {
     return color.WithAlpha(0.f);
 }
 
+/// The one texture that holds them all.
+void RegisterSurfaces();
+
 /// The material of the city. Ground marks of a higher `coat` lie over those of a lower one; 0 is for all else.
 const std::shared_ptr<Material>& CityMaterial(int coat = 0);
 /// The same for surfaces whose texture is only grain.

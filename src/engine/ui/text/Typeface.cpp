@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <map>
+#include <mutex>
 
 #include "engine/base/InputError.h"
 #include "engine/base/Strings.h"
@@ -28,6 +29,9 @@ constexpr std::array FontFiles{
 constexpr const char* IconNamesFile = "/usr/share/fonts-material-design-icons-iconfont/scss/_variables.scss";
 
 constexpr int StepsPerCurve = 8;
+
+/// Signs are also painted on the thread that works ahead.
+std::mutex inUse;
 
 FT_Library Library() {
     static FT_Library library = nullptr;
@@ -100,6 +104,7 @@ IconNames ReadIconNames() {
 }  // namespace
 
 Typeface& Typeface::Get(Font font) {
+    const std::lock_guard lock(inUse);
     static std::array<Typeface*, FontFiles.size()> faces{};
     Typeface*& typeface = faces[size_t(font)];
     if (!typeface) typeface = new Typeface(FontFiles[size_t(font)]);
@@ -113,6 +118,7 @@ Typeface::Typeface(const char* file) {
 }
 
 const Glyph& Typeface::GlyphOf(char32_t character) {
+    const std::lock_guard lock(inUse);
     const auto [entry, isNew] = glyphs.try_emplace(character);
     Glyph& glyph = entry->second;
     if (!isNew) return glyph;
@@ -123,10 +129,12 @@ const Glyph& Typeface::GlyphOf(char32_t character) {
 }
 
 float Typeface::Kerning(const Glyph& left, const Glyph& right) {
+    const std::lock_guard lock(inUse);
     return float(kerning.Between(left.index, right.index)) * emsPerUnit;
 }
 
 std::vector<OutlineEdge> Typeface::Outline(const Glyph& glyph) const {
+    const std::lock_guard lock(inUse);
     if (FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_SCALE) != 0) return {};
     const FT_Outline_Funcs steps{Flattener::Move, Flattener::Line, Flattener::Conic, Flattener::Cubic, 0, 0};
     Flattener flattener{emsPerUnit};
