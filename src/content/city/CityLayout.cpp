@@ -114,7 +114,7 @@ std::vector<Place> SafePoints() {
     std::vector<Place> places;
     for (const Streets::Street& street : Network().streets()) {
         const float middle = street.length() * 0.5f;
-        const float offset = street.profile.LaneOffset(street.profile.lanesEachWay - 1);
+        const float offset = float(street.profile.lanesEachWay - 1) * street.profile.laneWidth;
         places.push_back(Place::Facing(street.PointAt(middle, offset), street.DirectionAt(middle)));
     }
     return places;

@@ -63,8 +63,8 @@ inline constexpr float BoundaryHeight = 60.f;
 /// Nothing of the city reaches higher than this many metres.
 inline constexpr float Skyline = 190.f;
 
-/// In the outer lane of the avenue, looking north at the towers.
-inline constexpr Place PlayerSpot{{6.3f, 0.f, -115.f}, 0.f};
+/// Between two lanes of the avenue, looking north at the towers.
+inline constexpr Place PlayerSpot{{Avenue.laneWidth, 0.f, -115.f}, 0.f};
 
 // These lie just off a street, on open ground that is clear for `PlaceClearance` metres all round. Each faces its
 // street.
@@ -82,7 +82,7 @@ inline constexpr Place MeetingPoints[] = {GaragePoint,    RacingPoint,   Megaram
 /// The middle of the east avenue, looking east along it; the kerbs are 11 m to either side.
 inline constexpr Place SpeedTrap{{215.f, 0.f, 0.f}, 90.f};
 
-/// On the outer lane, in the middle of every street.
+/// Halfway along every street, on the line between two lanes: a bike put down in a lane could land inside a car.
 std::vector<Place> SafePoints();
 
 /// All that the ring encloses.

@@ -92,7 +92,7 @@ TEST(RideCamera, ChasesSteadilyAtAnyFrameRateAndWidensWithSpeed) {
             RunFrames(1, fps);
             EXPECT_LT(Distance(before, CameraPlace(bike)), 0.01f) << fps;
         }
-        EXPECT_NEAR(CameraPlace(bike).z, -4.7f, 0.6f) << fps;
+        EXPECT_NEAR(CameraPlace(bike).z, -5.15f, 0.6f) << fps;
         EXPECT_GT(Camera::main()->fieldOfView, fovAtRest + 8.f);
         DestroyNow(bike.physics.object());
         RunFrames();

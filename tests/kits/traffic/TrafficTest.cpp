@@ -36,7 +36,8 @@ protected:
     /// The only car, at the start of a long straight lane.
     TrafficCar& LoneCar() {
         StartWith(1);
-        const int lane = City::Network().NearestLanePoint(City::PlayerSpot.position, Axis::Forward).lane;
+        const int lane =
+            City::Network().NearestLanePoint(City::PlayerSpot.ToWorld(Axis::Right * 2.f), Axis::Forward).lane;
         cars().front()->Enter(system->roads, lane, 5.f);
         player->setPosition(cars().front()->lanePosition());
         return *cars().front();

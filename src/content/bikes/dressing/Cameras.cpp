@@ -19,7 +19,7 @@ struct Chase {
 };
 
 constexpr float FollowHeight = 0.7f;  ///< metres; low, so that the same ring looks down on a thrown rider
-constexpr Chase CloseChase{Mode::TPS1, {1.75f, 4.6f}, {0.f, 1.55f, 1.f}, OrbitHeading::TargetForward, 0.2f};
+constexpr Chase CloseChase{Mode::TPS1, {1.75f, 4.75f}, {0.f, 1.52f, 1.f}, OrbitHeading::TargetForward, 0.2f};
 constexpr Chase WideChase{Mode::TPS2, {2.6f, 6.4f}, {0.f, 1.8f, 1.5f}, OrbitHeading::Velocity, 0.28f};
 constexpr FreeLookCamera::Ring CrashRing{2.1f, 5.8f};
 constexpr Vec3 CinematicPoint{2.3f, 0.85f, 2.7f};
@@ -89,24 +89,27 @@ void PoseSwing(VirtualCamera& camera, const Transform& bike, float t) {
     camera.aim.trackedObjectOffset.y = CinematicAimHeight + 0.65f * t;
 }
 
-/// So that the player has seen the road ahead by "GO!".
-void SwingRoundAtTheStart(VirtualCamera& camera, const Transform& rotator) {
-    GameStateManager::OnGameStateChanged.Subscribe(
-        camera, [&camera, bike = Ref(rotator)](GameState state, GameState, Payload) {
-            if (!bike) return;
-            Tween::KillByTarget(camera);
-            const auto pose = [&camera, bike](float t) {
-                if (bike) PoseSwing(camera, *bike, t);
-            };
-            if (state == GameState::Play) {
-                // The blend to the chase camera still shows this one.
-                Tween::Call(camera, SwingTime, [pose] { pose(0.f); });
-                return;
-            }
-            pose(0.f);
-            if (state == GameState::Ready)
-                Tween::Progress(camera, SwingTime, pose).SetDelay(SwingDelay).SetEase(Ease::InOutSine);
-        });
+/// The usual view would have a wreck below the picture's edge.
+void PoseOverWreck(VirtualCamera& camera) {
+    camera.body.followOffset = Axis::Up * 0.6f - Flat(camera.follow->forward()) * 3.2f;
+    camera.aim.trackedObjectOffset.y = 0.45f;
+}
+
+/// At the start it swings round, so that the player has seen the road ahead by "GO!".
+void DirectCinematic(VirtualCamera& camera, Ref<BikePhysics> bike, GameState state) {
+    const auto swing = [&camera, bike](float t) {
+        if (bike) PoseSwing(camera, *bike->bikeReferences.Rotator, t);
+    };
+    Tween::KillByTarget(camera);
+    if (state == GameState::Play) {
+        // Not at once: the blend to the chase camera still shows this one.
+        Tween::Call(camera, SwingTime, [swing] { swing(0.f); });
+    } else if (state == GameState::Ready) {
+        swing(0.f);
+        Tween::Progress(camera, SwingTime, swing).SetDelay(SwingDelay).SetEase(Ease::InOutSine);
+    } else {
+        bike && bike->InCrash() ? PoseOverWreck(camera) : swing(0.f);
+    }
 }
 
 /// A low three-quarter view from ahead, for the start and the end of a run.
@@ -120,7 +123,10 @@ void AddCinematic(CameraController& controller, SceneObject& rotator) {
     camera.aim.trackedObjectOffset = {0.f, CinematicAimHeight, Length(CinematicPoint) - 0.2f};
     camera.obstacleLayers = Layers::drivable | Layers::Mask(Layers::Traffic);
     camera.lens = {46.f, 0.2f};
-    SwingRoundAtTheStart(camera, rotator.transform());
+    GameStateManager::OnGameStateChanged.Subscribe(
+        camera, [&camera, bike = controller.bikeController](GameState state, GameState, Payload) {
+            DirectCinematic(camera, bike, state);
+        });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "content/models/kit/Model.h"
 #include "content/models/props/PropModels.h"
 #include "engine/physics/Collider.h"
+#include "kits/minimap/MinimapMarker.h"
 
 namespace Content {
 namespace {
@@ -16,6 +17,7 @@ constexpr float FinishHeight = 120.f;   ///< metres
 constexpr float FallZoneSize = 120.f;   ///< metres
 constexpr float FallZoneGap = 6.f;      ///< metres below the lowest track near it
 constexpr size_t FallZoneSpacing = 12;  ///< sections
+constexpr size_t PointsForEachDot = 3;
 
 }  // namespace
 
@@ -47,8 +49,14 @@ void Course::Advance(float length, float turn, float climb, float widen) {
 void Course::MarkRoute() {
     if (!route) return;
     const auto& points = route->transform().children();
-    if (points.empty() || Distance(points.back()->localPosition(), pen.At(lane)) >= RouteSpacing)
-        route->AddChild("Point", pen.At(lane));
+    if (!points.empty() && Distance(points.back()->localPosition(), pen.At(lane)) < RouteSpacing) return;
+    SceneObject& point = route->AddChild("Point", pen.At(lane));
+    // The minimap's picture knows only the city, so dots trace the course.
+    if (points.size() % PointsForEachDot != 0) return;
+    auto& dot = point.AddComponent<MinimapMarker>();
+    dot.kind = MinimapMarker::Kind::Dot;
+    dot.color = colors.light;
+    dot.size = 12.f;
 }
 
 Course& Course::Straight(float length) {

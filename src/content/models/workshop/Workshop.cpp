@@ -76,15 +76,20 @@ Model NeonSign() {
         const Vec2 centre = p.size() / 2.f, word = centre + Vec2(0.f, 22.f);
         p.Paint({}, p.size(),
                 [&](Vec2 at) { return Orange.WithAlpha(0.6f * Square(Clamp01(1.f - Length(at / centre - 1.f)))); });
-        for (const Vec2& offset : Circle(5.f, 8)) p.Text("KICKSTAND", word + offset, 92.f, Orange, 780.f);
-        p.Text("KICKSTAND", word, 92.f, Color::Hex(0xFFF0D8), 780.f);
-        p.Text("CUSTOM MOTORCYCLES", centre - Vec2(0.f, 62.f), 26.f, CyanLight);
-        for (const float side : {-1.f, 1.f})
-            p.Line(centre + Vec2(side * 250.f, -62.f), centre + Vec2(side * 370.f, -62.f), 5.f, CyanLight);
+        const auto write = [&](std::string_view name, std::string_view trade, float x) {
+            const Vec2 at = word + Vec2(x, 0.f);
+            for (const Vec2& offset : Circle(4.f, 8)) p.Text(name, at + offset, 72.f, Orange, 340.f);
+            p.Text(name, at, 72.f, Color::Hex(0xFFF0D8), 340.f);
+            p.Text(trade, at - Vec2(0.f, 70.f), 24.f, CyanLight);
+        };
+        // The name parts round the emblem, which the rider on the stand covers.
+        write("KICK", "CUSTOM", -240.f);
+        write("STAND", "MOTORCYCLES", 275.f);
+        p.Ring(centre, 78.f, 6.f, CyanLight).Icon("two_wheeler", centre, 104.f, CyanLight);
     };
     MeshBuilder m;
     const auto placed = Against(m, SignWall, 0.f);
-    m.Card({0.f, 2.f, -0.08f}, {5.6f, 1.75f});
+    m.Card({-0.3f, 1.95f, -0.08f}, {6.4f, 2.f});
     return {m, Material::Transparent({}, Painter::Lazy(1024, 320, paint))};
 }
 
