@@ -28,7 +28,7 @@ void Launch(BikePhysics& bike, float kmh) {
 }
 
 float Heading(const BikePhysics& bike) {
-    return SignedAngle(Axis::Forward, Flat(bike.bikeReferences.Rotator->forward()), Axis::Up);
+    return Bearing(bike.bikeReferences.Rotator->forward());
 }
 
 }  // namespace Testing

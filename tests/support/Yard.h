@@ -4,8 +4,8 @@
 
 #include "bike/control/BikeInputConnect.h"
 #include "bike/physics/BikePhysics.h"
-#include "content/levels/PracticeYard.h"
 #include "support/Fixture.h"
+#include "support/PracticeYard.h"
 
 namespace Testing {
 

@@ -14,9 +14,8 @@ constexpr const char* GuideSurfaceName = "Guide surface";
 constexpr float BoundaryThickness = 10.f;  ///< metres
 
 void AddBox(SceneObject& parent, const char* name, const Solid& solid) {
-    auto& box = parent.AddChild(name, solid.place.position, solid.place.rotation()).AddComponent<BoxCollider>();
-    box.size = solid.size;
-    box.center = Axis::Up * solid.size.y * 0.5f;
+    parent.AddChild(name, solid.place.position, solid.place.rotation())
+        .AddComponent<BoxCollider>(Axis::Up * solid.size.y * 0.5f, solid.size);
 }
 
 /// One level sheet, so that nothing which slides over the city meets a seam.

@@ -101,7 +101,7 @@ const Streets::StreetNetwork& Network() {
 }
 
 Place Place::Facing(Vec3 point, Vec3 direction) {
-    return {point, std::atan2(direction.x, direction.z) * RadToDeg};
+    return {point, Bearing(direction)};
 }
 
 std::vector<Vec3> Place::ToWorld(std::span<const Vec3> local) const {

@@ -31,9 +31,7 @@ RigidBody& AddCarBody(SceneObject& object, const CarModel& car, float underside)
     object.tag = Traffic::carTag;
     Bounds hull = car.hull;
     hull.min.y = underside;
-    auto& box = object.AddComponent<BoxCollider>();
-    box.center = hull.center();
-    box.size = hull.size();
+    object.AddComponent<BoxCollider>(hull.center(), hull.size());
 
     auto& body = object.AddComponent<RigidBody>();
     body.mass = car.mass;

@@ -135,9 +135,7 @@ SceneObject& AddExplosiveBarrel(SceneObject& parent, Vec3 position) {
     barrel.layer = Layers::Prop;
     const Model& model = GetPropModel(Prop::ExplosiveBarrel);
     model.AddTo(barrel);
-    auto& box = barrel.AddComponent<BoxCollider>();
-    box.center = model.bounds().center();
-    box.size = model.bounds().size();
+    barrel.AddComponent<BoxCollider>(model.bounds().center(), model.bounds().size());
     barrel.AddComponent<RigidBody>().mass = 25.f;
 
     auto& blast = barrel.AddComponent<ExplosionArea>();

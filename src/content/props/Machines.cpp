@@ -18,12 +18,6 @@ void Show(const MeshBuilder& shapes, SceneObject& object) {
     Model(shapes).DrawWithin(Sight).AddTo(object);
 }
 
-void AddBox(SceneObject& object, Vec3 centre, Vec3 size) {
-    auto& box = object.AddComponent<BoxCollider>();
-    box.center = centre;
-    box.size = size;
-}
-
 /// Heavy enough that a bike does not stop it. As traffic, it hits bikes and props but is not ridden on.
 RigidBody& AddMovingPart(SceneObject& part) {
     part.layer = Layers::Traffic;
@@ -53,7 +47,7 @@ SceneObject& AddSpinner(SceneObject& parent, Vec3 position, float reach, float t
     bar.Use(Finish::Glossy, Palette::Yellow).Rod({0.f, -0.45f, 0.f}, {0.f, 0.8f, 0.f}, 0.55f, 12);
     bar.Use(Finish::Glow, Palette::AmberLight).Ball({0.f, 0.95f, 0.f}, 0.3f);
     Show(bar, arm);
-    AddBox(arm, {}, {2.f * reach, 0.7f, 0.7f});
+    arm.AddComponent<BoxCollider>(Vec3{}, Vec3{2.f * reach, 0.7f, 0.7f});
 
     RigidBody& body = AddMovingPart(arm);
     body.maxAngularVelocity = std::abs(turnRate) * DegToRad;
@@ -72,7 +66,7 @@ SceneObject& AddPiston(SceneObject& parent, Vec3 position, Quat rotation, float 
     housing.Use(Finish::Matte, Palette::Gunmetal).Box({0.f, -0.45f, centre.z + 0.5f}, {3.f, 0.8f, stroke + 1.f});
     housing.Use(Finish::Glow, Palette::RedLight).Ball({0.f, 2.35f, -1.6f}, 0.25f);
     Show(housing, piston);
-    AddBox(piston, centre, size);
+    piston.AddComponent<BoxCollider>(centre, size);
     RigidBody& anchor = piston.AddComponent<RigidBody>();
     anchor.setKinematic(true);
 
@@ -84,8 +78,8 @@ SceneObject& AddPiston(SceneObject& parent, Vec3 position, Quat rotation, float 
             .Box({float(i) * 0.7f, 0.f, 0.f}, {0.7f, 0.9f, 1.6f});
     head.Use(Finish::Metal, Palette::Chrome).Rod({}, Axis::Down * (stroke + 0.5f), 0.35f, 10);
     Show(head, ram);
-    AddBox(ram, {}, {3.5f, 0.9f, 1.6f});
-    AddBox(ram, Axis::Down * (stroke / 2.f), {0.7f, stroke, 0.7f});
+    ram.AddComponent<BoxCollider>(Vec3{}, Vec3{3.5f, 0.9f, 1.6f});
+    ram.AddComponent<BoxCollider>(Axis::Down * (stroke / 2.f), Vec3{0.7f, stroke, 0.7f});
 
     RigidBody& body = AddMovingPart(ram);
     body.drag = 2.f;
@@ -108,7 +102,8 @@ SceneObject& AddLift(SceneObject& parent, Vec3 position, Quat rotation, float he
     masts.Tint(Palette::Blue).Box({0.f, height + 5.f, 0.f}, {LiftSize.x + 3.4f, 1.f, 2.f}, 0.15f);
     Show(masts, lift);
     for (const float side : {-1.f, 1.f})
-        AddBox(lift, {side * (LiftSize.x / 2.f + 0.8f), height / 2.f, 0.f}, {1.2f, height, 1.6f});
+        lift.AddComponent<BoxCollider>(Vec3{side * (LiftSize.x / 2.f + 0.8f), height / 2.f, 0.f},
+                                       Vec3{1.2f, height, 1.6f});
 
     const Vec3 rest{0.f, 0.05f, 0.f}, centre{0.f, -0.25f, 0.f}, size{LiftSize.x, 0.5f, LiftSize.y};
     SceneObject& platform = lift.AddChild("Platform", rest);
@@ -119,7 +114,7 @@ SceneObject& AddLift(SceneObject& parent, Vec3 position, Quat rotation, float he
         deck.Floor({0.f, 0.02f, LiftSize.y / 2.f - 0.3f}, {LiftSize.x - 0.35f, 0.25f});
     });
     Show(deck, platform);
-    AddBox(platform, centre, size);
+    platform.AddComponent<BoxCollider>(centre, size);
     auto& body = platform.AddComponent<RigidBody>();
     body.setKinematic(true);
     body.interpolate = true;

@@ -14,9 +14,7 @@ constexpr float LightMass = 3.f;    ///< kg; too little to hurt at city speeds
 constexpr float BurstSpeed = 13.f;  ///< m/s of a piece at the centre of its blast
 
 BoxCollider& FitBox(SceneObject& object, const Model& model) {
-    auto& box = object.AddComponent<BoxCollider>();
-    box.center = model.bounds().center();
-    box.size = glm::max(model.bounds().size(), Vec3{0.08f});
+    auto& box = object.AddComponent<BoxCollider>(model.bounds().center(), glm::max(model.bounds().size(), Vec3{0.08f}));
     box.bounce = 0.2f;
     return box;
 }

@@ -13,21 +13,6 @@ namespace {
 constexpr float PopupMargin = 40.f;
 constexpr float PopupHeader = 130.f;
 
-ScrollView& AddScrollWindow(Parent parent, std::string name, const Place& place, bool vertical) {
-    Image& window = AddImage(parent, std::move(name), place, Colors::Clear);
-    window.takesPointers = true;
-    window.object().AddComponent<Mask>();
-    auto& view = window.object().AddComponent<ScrollView>();
-    view.vertical = vertical;
-    view.horizontal = !vertical;
-    return view;
-}
-
-/// The parent's whole height, growing from its left edge.
-Place LeftStrip() {
-    return {{0.f, 0.f}, {0.f, 1.f}, {0.f, 0.5f}, {}, {}};
-}
-
 }  // namespace
 
 Canvas& AddScreenCanvas(Parent parent, std::string name, int sortingOrder) {
@@ -129,22 +114,15 @@ Text& LabelOf(Parent widget) {
 
 // Containers
 
-ScrollView& AddScrollColumn(Parent parent, std::string name, const Place& place, float spacing) {
-    ScrollView& view = AddScrollWindow(parent, std::move(name), place, true);
-    StackLayout& column = FitHeight(AddColumn(view, "Content", Band(Align::Top, 0.f), spacing));
-    view.content = column.rectTransform();
-    return view;
-}
-
-ScrollView& AddScrollRow(Parent parent, std::string name, const Place& place, float spacing) {
-    ScrollView& view = AddScrollWindow(parent, std::move(name), place, false);
-    view.content = FitWidth(AddRow(view, "Content", LeftStrip(), spacing, Align::Left)).rectTransform();
-    return view;
-}
-
 ScrollView& AddScrollCells(Parent parent, std::string name, const Place& place, Vec2 cellSize, float spacing) {
-    ScrollView& view = AddScrollWindow(parent, std::move(name), place, false);
-    view.content = AddRect(view, "Content", LeftStrip());
+    Image& window = AddImage(parent, std::move(name), place, Colors::Clear);
+    window.takesPointers = true;
+    window.object().AddComponent<Mask>();
+    auto& view = window.object().AddComponent<ScrollView>();
+    view.vertical = false;
+    view.horizontal = true;
+    const Place growingFromTheLeft{{0.f, 0.f}, {0.f, 1.f}, {0.f, 0.5f}, {}, {}};
+    view.content = AddRect(view, "Content", growingFromTheLeft);
     auto& grid = view.content->object().AddComponent<GridLayout>();
     grid.cellSize = cellSize;
     grid.spacing = {spacing, 0.f};

@@ -91,9 +91,6 @@ Dropdown& AddDropdown(Parent parent, std::string name, const Place& place, std::
 
 // Containers
 
-/// Lists whose `content` grows with its children: a column from the top, a row from the left.
-ScrollView& AddScrollColumn(Parent parent, std::string name, const Place& place, float spacing = Theme::Gap);
-ScrollView& AddScrollRow(Parent parent, std::string name, const Place& place, float spacing = Theme::Gap);
 /// A row of equal cells; its `content` carries the `GridLayout` and has x = 0 at the first cell.
 ScrollView& AddScrollCells(Parent parent, std::string name, const Place& place, Vec2 cellSize,
                            float spacing = Theme::Gap);

@@ -16,7 +16,7 @@ std::size_t Samples(float seconds) {
 }
 
 /// Rounds off the jump of a saw or square wave, which would otherwise alias.
-float SmoothStep(float phase, float step) {
+float RoundOff(float phase, float step) {
     if (phase < step) {
         const float x = phase / step;
         return x + x - x * x - 1.f;
@@ -64,20 +64,16 @@ float Oscillator::Sine(float frequency) {
     return std::sin(2.f * HalfTurn * Advance(frequency));
 }
 
-float Oscillator::Triangle(float frequency) {
-    return 4.f * std::abs(Advance(frequency) - 0.5f) - 1.f;
-}
-
 float Oscillator::Saw(float frequency) {
     const float now = Advance(frequency);
-    return 2.f * now - 1.f - SmoothStep(now, frequency / Rate);
+    return 2.f * now - 1.f - RoundOff(now, frequency / Rate);
 }
 
 float Oscillator::Square(float frequency) {
     const float now = Advance(frequency);
     const float step = frequency / Rate;
     const bool high = now < 0.5f;
-    return (high ? 1.f : -1.f) + SmoothStep(now, step) - SmoothStep(high ? now + 0.5f : now - 0.5f, step);
+    return (high ? 1.f : -1.f) + RoundOff(now, step) - RoundOff(high ? now + 0.5f : now - 0.5f, step);
 }
 
 float Noise::Next() {

@@ -25,7 +25,6 @@ float Gate(float t, float length, float attack, float release);
 class Oscillator {
 public:
     float Sine(float frequency);
-    float Triangle(float frequency);
     float Saw(float frequency);
     float Square(float frequency);
 

@@ -52,7 +52,6 @@ public:
     void SetFloat(std::string_view parameter, float value) { parameters[std::string(parameter)] = value; }
     float GetFloat(std::string_view parameter) const;
     void SetBool(std::string_view parameter, bool value) { SetFloat(parameter, value ? 1.f : 0.f); }
-    bool GetBool(std::string_view parameter) const { return GetFloat(parameter) != 0.f; }
 
 private:
     friend class AnimationSystem;

@@ -10,16 +10,6 @@ int Saturate(float whole) {
     return int(Clamp<double>(whole, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-template <class T>
-T Damp(T current, T target, T& velocity, float smoothTime, float delta) {
-    const float omega = 2.f / std::max(smoothTime, 1e-4f);
-    const float decay = std::exp(-omega * delta);
-    const T offset = current - target;
-    const T drift = (velocity + offset * omega) * delta;
-    velocity = (velocity - drift * omega) * decay;
-    return target + (offset + drift) * decay;
-}
-
 /// Tiny negative angles would otherwise read as almost a full turn.
 float WrapDegrees(float radians) {
     const float degrees = radians * RadToDeg;
@@ -42,16 +32,17 @@ float MoveTowards(float current, float target, float maxDelta) {
 }
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float delta) {
-    return Damp(current, target, velocity, smoothTime, delta);
+    const float omega = 2.f / std::max(smoothTime, 1e-4f);
+    const float decay = std::exp(-omega * delta);
+    const float offset = current - target;
+    const float drift = (velocity + offset * omega) * delta;
+    velocity = (velocity - drift * omega) * decay;
+    return target + (offset + drift) * decay;
 }
 
 float Repeat(float value, float length) {
     const float wrapped = value - std::floor(value / length) * length;
     return wrapped >= length || wrapped < 0.f ? 0.f : wrapped;
-}
-
-float PingPong(float value, float length) {
-    return length - std::abs(Repeat(value, length * 2.f) - length);
 }
 
 bool Approximately(float a, float b) {
@@ -97,10 +88,6 @@ Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDistance) {
     return distance <= maxDistance || distance == 0.f ? target : current + (target - current) / distance * maxDistance;
 }
 
-Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float delta) {
-    return Damp(current, target, velocity, smoothTime, delta);
-}
-
 Vec3 Project(Vec3 v, Vec3 onto) {
     const float square = SqrLength(onto);
     return square > 1e-15f ? onto * (Dot(v, onto) / square) : Vec3{};
@@ -122,6 +109,10 @@ float Angle(Vec3 from, Vec3 to) {
 
 float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
     return Angle(from, to) * Sign(Dot(axis, Cross(from, to)));
+}
+
+float Bearing(Vec3 direction) {
+    return std::atan2(direction.x, direction.z) * RadToDeg;
 }
 
 Quat Euler(Vec3 degrees) {
@@ -172,11 +163,6 @@ Quat Slerp(Quat from, Quat to, float t) {
 Quat Lerp(Quat from, Quat to, float t) {
     t = Clamp01(t);
     return Normalized(from * (1.f - t) + to * (t * Sign(glm::dot(from, to))));
-}
-
-Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
-    const float angle = Angle(from, to);
-    return angle <= maxDegrees ? to : Slerp(from, to, maxDegrees / angle);
 }
 
 float Angle(Quat a, Quat b) {

@@ -64,7 +64,6 @@ float MoveTowards(float current, float target, float maxDelta);
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float delta);
 /// Wraps into [0, length).
 float Repeat(float value, float length);
-float PingPong(float value, float length);
 /// Equal within a millionth of the larger magnitude.
 bool Approximately(float a, float b);
 
@@ -130,7 +129,6 @@ Vec2 Normalized(Vec2 v);
 Vec3 Normalized(Vec3 v);
 Vec3 ClampLength(Vec3 v, float maxLength);
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDistance);
-Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float delta);
 Vec3 Project(Vec3 v, Vec3 onto);
 Vec3 ProjectOnPlane(Vec3 v, Vec3 normal);
 Vec3 ClosestPointOnSegment(Vec3 a, Vec3 b, Vec3 point);
@@ -138,6 +136,8 @@ Vec3 ClosestPointOnSegment(Vec3 a, Vec3 b, Vec3 point);
 float Angle(Vec3 from, Vec3 to);
 /// Positive when the turn is clockwise as seen from the tip of `axis`.
 float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
+/// The yaw that faces along `direction`, seen from above: 0 for +z, 90 for +x, in -180..180.
+float Bearing(Vec3 direction);
 
 // Rotations
 
@@ -160,7 +160,6 @@ Quat Normalized(Quat rotation);
 /// Both clamp `t` and take the short arc; `Lerp` is the normalised straight blend.
 Quat Slerp(Quat from, Quat to, float t);
 Quat Lerp(Quat from, Quat to, float t);
-Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 float Angle(Quat a, Quat b);
 
 /// Scales, then turns, then moves.

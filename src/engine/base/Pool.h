@@ -38,8 +38,6 @@ public:
         }
     }
 
-    size_t idleCount() const { return idle.size(); }
-
 private:
     std::vector<T> idle;
 };

@@ -23,10 +23,6 @@ int RandomStream::Range(int min, int max) {
     return int(min + int64_t(uint64_t(Bits()) * uint64_t(int64_t(max) - min) >> 32));
 }
 
-Vec3 RandomStream::InsideUnitSphere() {
-    return OnUnitSphere() * std::cbrt(Value());
-}
-
 Vec3 RandomStream::OnUnitSphere() {
     const float height = Range(-1.f, 1.f);
     const float angle = Range(0.f, 2.f * Pi);

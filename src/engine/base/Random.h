@@ -20,7 +20,6 @@ public:
     /// `max` is excluded; gives `min` when the range is empty.
     int Range(int min, int max);
     bool Chance(float probability) { return Value() < probability; }
-    Vec3 InsideUnitSphere();
     Vec3 OnUnitSphere();
 
     /// One element of a list that is not empty.

@@ -21,7 +21,7 @@ void FreeLookCamera::ForcePose(Vec3 position, Quat rotation) {
     if (!follow) return;
     tracker.Update(*follow, binding, damping, 0.f, true);
     const Vec3 offset = Inverse(tracker.rotation()) * (position - tracker.position());
-    xAxis.value = std::atan2(-offset.x, -offset.z) * RadToDeg;
+    xAxis.value = Bearing(-offset);
     const auto miss = [&](float y) { return Distance(offset, OrbitOffset(xAxis.value, y)); };
     for (int step = 0; step <= HeightSteps; ++step)
         if (const float y = float(step) / HeightSteps; miss(y) < miss(yAxis.value)) yAxis.value = y;
@@ -42,8 +42,7 @@ CameraView FreeLookCamera::Compute(float delta, bool snap) {
 
 void FreeLookCamera::TurnAxes(float delta, Vec3 travel) {
     float rest = xAxis.center;
-    if (heading == OrbitHeading::Velocity && travel.z > LeastTravelSpeed * delta)
-        rest += std::atan2(travel.x, travel.z) * RadToDeg;
+    if (heading == OrbitHeading::Velocity && travel.z > LeastTravelSpeed * delta) rest += Bearing(travel);
     Turn(xAxis, DeltaAngle(xAxis.value, rest), delta);
     Turn(yAxis, yAxis.center - yAxis.value, delta);
     xAxis.value = DeltaAngle(0.f, xAxis.value);

@@ -11,7 +11,7 @@ constexpr float TeleportDistance = 4.f;  ///< metres; a shorter hop, such as to 
 /// A target that points straight up or down has no heading of its own.
 float HeadingOf(const Transform& target, float fallback) {
     const Vec3 forward = Flat(target.forward());
-    return SqrLength(forward) < 0.01f ? fallback : std::atan2(forward.x, forward.z) * RadToDeg;
+    return SqrLength(forward) < 0.01f ? fallback : Bearing(forward);
 }
 
 /// What remains of a lag when the target has moved steadily by `moved` meanwhile.

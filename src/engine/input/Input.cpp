@@ -17,7 +17,6 @@ struct State {
     std::optional<Vec3> acceleration;
     // What happened within one frame
     KeySet pressed;
-    KeySet released;
     std::vector<PointerEvent> pointerEvents;
     float scroll = 0.f;
     std::string text;
@@ -33,9 +32,6 @@ bool IsDown(Key key) {
 }
 bool WasPressed(Key key) {
     return current.pressed.test(size_t(key));
-}
-bool WasReleased(Key key) {
-    return current.released.test(size_t(key));
 }
 
 const std::vector<PointerEvent>& pointerEvents() {
@@ -57,15 +53,11 @@ std::optional<Vec3> acceleration() {
     return current.acceleration;
 }
 
-bool anyPointerPressed() {
-    return std::ranges::count(current.pointerEvents, PointerEvent::Phase::Down, &PointerEvent::phase) > 0;
-}
-
 void FeedKey(Key key, bool down) {
     const auto index = size_t(key);
     if (key == Key::None || index >= incoming.down.size() || incoming.down[index] == down) return;
     incoming.down[index] = down;
-    (down ? incoming.pressed : incoming.released).set(index);
+    if (down) incoming.pressed.set(index);
 }
 
 void FeedPointer(PointerEvent event) {
@@ -88,7 +80,6 @@ void FeedAcceleration(Vec3 value) {
 void BeginFrame() {
     current = incoming;
     incoming.pressed.reset();
-    incoming.released.reset();
     incoming.pointerEvents.clear();
     incoming.scroll = 0.f;
     incoming.text.clear();

@@ -79,15 +79,13 @@ struct PointerEvent {
 namespace Input {
 
 bool IsDown(Key key);
-/// In this frame. A key that went down and up between two frames is both pressed and released.
+/// In this frame. A key that went down and up between two frames counts too.
 bool WasPressed(Key key);
-bool WasReleased(Key key);
 
 /// This frame's pointer events, oldest first. The mouse also moves while its button is up.
 const std::vector<PointerEvent>& pointerEvents();
-/// Whether a finger or the mouse button is down, and whether one went down in this frame.
+/// Whether a finger or the mouse button is down.
 bool anyPointerDown();
-bool anyPointerPressed();
 /// Where the last pointer event was.
 Vec2 pointerPosition();
 /// Notches of the mouse wheel in this frame; up is positive.

@@ -35,10 +35,6 @@ Vec3 Collider::ClosestPoint(Vec3 point) {
         Simulation::ClosestPoint(static_cast<btConvexShape&>(*shape->form), shape->WorldPose(), ToBullet(point)));
 }
 
-void Collider::Refresh() {
-    shape->MarkStale();
-}
-
 void Collider::OnEnable() {
     WatchTransform();
     shape->Enable();

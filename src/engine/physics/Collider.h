@@ -18,7 +18,7 @@ class Shape;
 
 /// A shape that rays and bodies meet. It is part of the nearest rigid body up the hierarchy; without one it is static
 /// scenery, which costs nothing until it is moved. Its fields and its object's layer are read at the first step or
-/// query after it is enabled: call `Refresh` after changing them later.
+/// query after it is enabled: to change them later, disable it and enable it again.
 class Collider : public Component {
 public:
     Collider();
@@ -36,7 +36,6 @@ public:
     Bounds bounds();
     /// The point of the shape nearest to `point`, or `point` itself inside it. A hollow mesh answers with its bounds.
     Vec3 ClosestPoint(Vec3 point);
-    void Refresh();
 
 private:
     friend class Simulation::Shape;
@@ -53,6 +52,9 @@ private:
 class BoxCollider : public Collider {
 public:
     Vec3 size{1.f};  ///< metres, edge to edge
+
+    BoxCollider() = default;
+    BoxCollider(Vec3 boxCenter, Vec3 boxSize) : size(boxSize) { center = boxCenter; }
 
 private:
     Simulation::Geometry Describe() const override;

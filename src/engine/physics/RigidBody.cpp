@@ -44,10 +44,6 @@ void RigidBody::setDetectCollisions(bool detect) {
     body->SetDetectCollisions(detect);
 }
 
-Vec3 RigidBody::centerOfMass() const {
-    return FromBullet(Synced(*body).center);
-}
-
 void RigidBody::setCenterOfMass(std::optional<Vec3> center) {
     body->SetCenterOfMass(center);
 }

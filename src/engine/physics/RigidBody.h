@@ -43,8 +43,7 @@ public:
     /// Off: its colliders meet nothing, rays included.
     bool detectCollisions() const;
     void setDetectCollisions(bool detect);
-    /// In the object's axes. Setting none goes back to the centre of its colliders.
-    Vec3 centerOfMass() const;
+    /// In the object's axes. None goes back to the centre of its colliders.
     void setCenterOfMass(std::optional<Vec3> center);
 
     /// The pose of the last step. Writing it is a teleport that keeps the velocity and shows on the transform at once.

@@ -18,7 +18,6 @@ void WheelCollider::FixedUpdate() {
     const Ref<RigidBody> body = GetComponentInParent<RigidBody>();
     const Vec3 hub = transform().position(), up = transform().up();
     const auto hit = Physics::Raycast(hub + up * travel, -up, radius + 2.f * travel, groundLayers);
-    grounded = hit.has_value();
     drop = hit ? std::max(hit->distance - travel - radius, -travel) : travel;
     if (!hit || !body) return;
 

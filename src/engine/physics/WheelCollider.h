@@ -16,7 +16,6 @@ public:
     float brake = 0.3f;         ///< lengthways friction coefficient
     LayerMask groundLayers = 1u;
 
-    bool isGrounded() const { return grounded; }
     /// Where the wheel's model belongs now.
     Vec3 worldPosition() const;
     Quat worldRotation() const;
@@ -24,7 +23,6 @@ public:
 private:
     void FixedUpdate() override;
 
-    bool grounded = false;
     float drop = 0.f;  ///< metres below the rest position
     float roll = 0.f;  ///< radians
 };

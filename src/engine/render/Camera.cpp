@@ -27,20 +27,11 @@ int Camera::pixelHeight() const {
     return std::max(int(App::screenSize.y), 1);
 }
 
-float Camera::aspect() const {
-    return float(pixelWidth()) / float(pixelHeight());
-}
-
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
     const Vec3 local = transform().InverseTransformDirection(world - transform().position());
     const float half = HalfHeight(local.z);
     const float pixelsPerMetre = half != 0.f ? App::screenSize.y * 0.5f / half : 0.f;
     return {App::screenSize * 0.5f + Vec2{local} * pixelsPerMetre, local.z};
-}
-
-Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
-    const Vec2 offset = (Vec2{screen} - App::screenSize * 0.5f) * HalfHeight(screen.z) / (float(pixelHeight()) * 0.5f);
-    return transform().position() + transform().TransformDirection({offset, screen.z});
 }
 
 void Camera::OnEnable() {

@@ -22,11 +22,9 @@ public:
 
     int pixelWidth() const;
     int pixelHeight() const;
-    float aspect() const;
 
     /// x and y are pixels from the lower left corner; z is metres in front of the camera.
     Vec3 WorldToScreenPoint(Vec3 world) const;
-    Vec3 ScreenToWorldPoint(Vec3 screen) const;
 
 private:
     void OnEnable() override;

@@ -38,7 +38,6 @@ public:
     void SetTexture(std::string_view name, std::shared_ptr<Texture> value) { Set(name, std::move(value)); }
 
     int propertyCount() const { return int(entries.size()); }
-    void ClearProperties() { entries.clear(); }
 
 private:
     using Value = std::variant<Color, float, std::shared_ptr<Texture>>;

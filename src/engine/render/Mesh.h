@@ -20,7 +20,6 @@ public:
     const MeshData& data() const;
     /// For a mesh that changes: write through the result now, and it is sent again at the next draw.
     MeshData& Edit();
-    void setData(MeshData value) { Edit() = std::move(value); }
 
     const Bounds& bounds() const;
     /// Fixes the bounds, which otherwise follow the data.

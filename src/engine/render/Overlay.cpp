@@ -27,14 +27,6 @@ void Overlay::Draw(const OverlayStyle& style, std::span<const OverlayVertex> new
     allVertices.insert(allVertices.end(), newVertices.begin(), newVertices.end());
 }
 
-void Overlay::DrawQuad(const OverlayStyle& style, Rect pixels, Color color, Rect uv) {
-    const auto corner = [&](Vec2 share) {
-        return OverlayVertex{pixels.min + pixels.size * share, uv.min + uv.size * share, color};
-    };
-    Draw(style, std::array{corner({0.f, 0.f}), corner({0.f, 1.f}), corner({1.f, 1.f}), corner({1.f, 0.f})},
-         QuadIndices);
-}
-
 Overlay Overlay::Collect() {
     Overlay overlay;
     for (const auto& entry : Painters()) CallSafely([&] { entry.second(overlay); });

@@ -46,7 +46,6 @@ public:
 
     /// The indices count from the first of `vertices`.
     void Draw(const OverlayStyle& style, std::span<const OverlayVertex> vertices, std::span<const uint32_t> indices);
-    void DrawQuad(const OverlayStyle& style, Rect pixels, Color color, Rect uv = {{0.f, 0.f}, {1.f, 1.f}});
 
     /// For the pipeline: what all the painters draw.
     static Overlay Collect();

@@ -102,8 +102,7 @@ public:
     void Emit(int count);
 
     bool isEmitting() const { return emitting; }
-    /// Emitting, or with particles still alive.
-    bool isPlaying() const { return running; }
+    /// Not emitting, and with no particle left alive.
     bool isStopped() const { return !running; }
 
     Bounds bounds() const override;

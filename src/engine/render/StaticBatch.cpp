@@ -26,20 +26,6 @@ void StaticBatch::Build(SceneObject& parent) {
     cells.clear();
 }
 
-void StaticBatch::Combine(SceneObject& root) {
-    const Mat4 worldToRoot = glm::inverse(root.transform().localToWorld());
-    StaticBatch batch;
-    for (const Ref<MeshRenderer>& renderer : root.GetComponentsInChildren<MeshRenderer>()) {
-        const bool isPlain = renderer->mesh && renderer->material && !renderer->material->isBlended() &&
-                             renderer->overrides.propertyCount() == 0;
-        if (!renderer->enabled() || !isPlain) continue;
-        batch.Add({renderer->material, renderer->drawDistance, renderer->shadows}, std::move(renderer->mesh),
-                  worldToRoot * renderer->transform().localToWorld());
-        renderer->setEnabled(false);
-    }
-    batch.Build(root);
-}
-
 MeshData StaticBatch::Merge(const std::vector<Piece>& pieces) {
     MeshData merged;
     for (const Piece& piece : pieces) {

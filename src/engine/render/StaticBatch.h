@@ -26,9 +26,6 @@ public:
     /// Adds a child with a renderer for each batch, in the parent's space, and leaves this empty.
     void Build(SceneObject& parent);
 
-    /// Replaces the opaque mesh renderers at and below `root`, which must never move or hide apart from it.
-    static void Combine(SceneObject& root);
-
 private:
     struct Piece {
         std::shared_ptr<Mesh> mesh;

@@ -56,10 +56,6 @@ void Component::CancelInvoke(std::string_view callName) {
     Tween::KillById(InvocationId(*this, callName));
 }
 
-bool Component::IsInvoking(std::string_view callName) const {
-    return Tween::AnyWithId(InvocationId(*this, callName));
-}
-
 void Component::WatchTransform() {
     watchesTransform = hostTransform->watched = true;
     hostTransform->World();

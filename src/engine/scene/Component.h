@@ -56,7 +56,6 @@ public:
     /// Runs `action` after `delay` seconds of game time, also if the object is inactive by then. Calls stack.
     void Invoke(std::string_view callName, float delay, Action action);
     void CancelInvoke(std::string_view callName);
-    bool IsInvoking(std::string_view callName) const;
 
 protected:
     /// Asks for `OnTransformChanged`.

@@ -30,7 +30,6 @@ void RunFixedSteps() {
         Lifecycle::Run(Lifecycle::Tick::Fixed);
         Tween::AdvanceAll();
         RunStage(Stage::Physics);
-        Routines::Resume(Routines::Moment::FixedStep);
     }
     RunStage(Stage::Interpolation);
 }

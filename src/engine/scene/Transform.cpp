@@ -68,11 +68,6 @@ Vec3 Transform::InverseTransformPoint(Vec3 worldPoint) const {
     return Unscale(Inverse(pose.rotation) * (worldPoint - pose.position), pose.scale);
 }
 
-void Transform::RotateAround(Vec3 worldPoint, Vec3 worldAxis, float degrees) {
-    const Quat turn = AngleAxis(degrees, worldAxis);
-    SetPose(worldPoint + turn * (position() - worldPoint), turn * rotation());
-}
-
 void Transform::LookAt(Vec3 worldPoint, Vec3 worldUp) {
     if (worldPoint != position()) setRotation(LookRotation(worldPoint - position(), worldUp));
 }
@@ -101,10 +96,6 @@ void Transform::SetParent(Ref<Transform> newParent, Keep keep) {
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
     return this == &ancestor || (parentNode && parentNode->IsChildOf(ancestor));
-}
-
-int Transform::siblingIndex() const {
-    return int(std::ranges::find(Siblings(), this) - Siblings().begin());
 }
 
 void Transform::setSiblingIndex(int index) {

@@ -54,7 +54,6 @@ public:
 
     /// Turns about the object's own axes.
     void Rotate(Vec3 eulerDegrees) { setLocalRotation(local.rotation * Euler(eulerDegrees)); }
-    void RotateAround(Vec3 worldPoint, Vec3 worldAxis, float degrees);
     void LookAt(Vec3 worldPoint, Vec3 worldUp = Axis::Up);
 
     Ref<Transform> parent() const { return parentNode; }
@@ -68,7 +67,6 @@ public:
     Transform& child(int index) const { return *childNodes.at(index); }
     /// The live list: copy it before a loop that moves children.
     const std::vector<Transform*>& children() const { return childNodes; }
-    int siblingIndex() const;
     /// Clamped, so that a large index means last.
     void setSiblingIndex(int index);
     /// The object at a path of names such as "Rotator/Lean", active or not.

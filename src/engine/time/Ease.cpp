@@ -6,15 +6,7 @@ namespace Engine {
 namespace {
 
 /// In the order of `Ease`, where each family has an in, an out and an in-out form.
-enum class Family { Sine, Quad, Cubic, Quart, Expo, Back, Elastic, Bounce };
-
-float BounceOut(float t) {
-    constexpr float Gravity = 7.5625f, Span = 2.75f;
-    if (t < 1.f / Span) return Gravity * t * t;
-    if (t < 2.f / Span) return Gravity * Square(t - 1.5f / Span) + 0.75f;
-    if (t < 2.5f / Span) return Gravity * Square(t - 2.25f / Span) + 0.9375f;
-    return Gravity * Square(t - 2.625f / Span) + 0.984375f;
-}
+enum class Family { Sine, Quad, Cubic, Back };
 
 float EaseIn(Family family, float t) {
     constexpr float Overshoot = 1.70158f;  // a tenth of the way
@@ -22,11 +14,7 @@ float EaseIn(Family family, float t) {
         case Family::Sine: return 1.f - std::cos(t * Pi / 2.f);
         case Family::Quad: return t * t;
         case Family::Cubic: return t * t * t;
-        case Family::Quart: return Square(t * t);
-        case Family::Expo: return std::exp2(10.f * (t - 1.f));
         case Family::Back: return t * t * ((Overshoot + 1.f) * t - Overshoot);
-        case Family::Elastic: return std::exp2(10.f * (t - 1.f)) * std::cos((t - 1.f) * 2.f * Pi / 0.3f);
-        case Family::Bounce: return 1.f - BounceOut(1.f - t);
     }
     return t;
 }

@@ -13,21 +13,9 @@ enum class Ease {
     InCubic,
     OutCubic,
     InOutCubic,
-    InQuart,
-    OutQuart,
-    InOutQuart,
-    InExpo,
-    OutExpo,
-    InOutExpo,
     InBack,
     OutBack,
     InOutBack,
-    InElastic,
-    OutElastic,
-    InOutElastic,
-    InBounce,
-    OutBounce,
-    InOutBounce,
 };
 
 /// The eased progress for `t` in 0..1; exactly 0 and 1 at the ends.

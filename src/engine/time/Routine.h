@@ -14,7 +14,7 @@ struct RoutineRun;
 
 /// What a routine is waiting for.
 struct Wait {
-    enum class Kind { NextFrame, Seconds, RealSeconds, Condition, FixedStep, EndOfFrame };
+    enum class Kind { NextFrame, Seconds, RealSeconds, Condition, EndOfFrame };
 
     Kind kind = Kind::NextFrame;
     float seconds = 0.f;
@@ -44,10 +44,6 @@ inline Wait RealSeconds(float seconds) {
 /// Tests at once, then once a frame.
 inline Wait Until(std::function<bool()> condition) {
     return {Wait::Kind::Condition, 0.f, std::move(condition)};
-}
-/// Until after the next physics step.
-inline Wait NextFixedStep() {
-    return {Wait::Kind::FixedStep};
 }
 /// Until after this frame has been drawn.
 inline Wait EndOfFrame() {
@@ -125,7 +121,7 @@ private:
 
 /// The scheduler, for components and the frame loop.
 namespace Routines {
-enum class Moment { Update, FixedStep, EndOfFrame };
+enum class Moment { Update, EndOfFrame };
 RoutineHandle Start(Owner owner, Routine routine);
 void StopAll(Owner owner);
 void Resume(Moment moment);

@@ -18,10 +18,6 @@ auto Toward(Vec3 end) {
     return [end](Vec3 start, float t) { return t == 1.f ? end : LerpUnclamped(start, end, t); };
 }
 
-auto Toward(Quat end) {
-    return [end](Quat start, float t) { return glm::slerp(start, end, t); };
-}
-
 /// The offsets that a shake visits, from zero back to zero.
 std::vector<Vec3> ShakeStops(const Shake& shake, float duration) {
     const int count = std::max(FloorToInt(float(shake.vibrato) * duration), 2);
@@ -37,33 +33,12 @@ std::vector<Vec3> ShakeStops(const Shake& shake, float duration) {
 
 }  // namespace
 
-Tween Tween::Move(Ref<Transform> target, Vec3 position, float duration) {
-    return Drive(target, &Transform::position, &Transform::setPosition, duration, Toward(position));
-}
-
 Tween Tween::LocalMove(Ref<Transform> target, Vec3 localPosition, float duration) {
     return Drive(target, &Transform::localPosition, &Transform::setLocalPosition, duration, Toward(localPosition));
 }
 
-Tween Tween::Rotate(Ref<Transform> target, Quat rotation, float duration) {
-    return Drive(target, &Transform::rotation, &Transform::setRotation, duration, Toward(rotation));
-}
-
-Tween Tween::LocalRotate(Ref<Transform> target, Quat localRotation, float duration) {
-    return Drive(target, &Transform::localRotation, &Transform::setLocalRotation, duration, Toward(localRotation));
-}
-
 Tween Tween::Scale(Ref<Transform> target, Vec3 localScale, float duration) {
     return Drive(target, &Transform::localScale, &Transform::setLocalScale, duration, Toward(localScale));
-}
-
-Tween Tween::PunchScale(Ref<Transform> target, Vec3 punch, float duration, int vibrato) {
-    const float swings = std::max(std::floor(float(vibrato) * duration), 2.f);
-    const float firstPeak = 1.f - 0.5f / swings;
-    const auto ring = [=](Vec3 start, float t) {
-        return start + punch * (std::sin(t * swings * Pi) * (1.f - t) / firstPeak);
-    };
-    return Drive(target, &Transform::localScale, &Transform::setLocalScale, duration, ring).SetEase(Ease::Linear);
 }
 
 Tween Tween::ShakePosition(Ref<Transform> target, float duration, Shake shake) {

@@ -184,9 +184,6 @@ void Tween::KillByTarget(Owner target, KillMode mode) {
 bool Tween::AnyWithId(const TweenId& id) {
     return !Matching(&TweenState::id, id).empty();
 }
-bool Tween::AnyWithTarget(Owner target) {
-    return !Matching(&TweenState::target, target.id).empty();
-}
 
 void Tween::AdvanceAll() {
     for (size_t i = 0, count = tweens().size(); i < count; ++i) {

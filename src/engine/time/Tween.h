@@ -73,13 +73,8 @@ public:
     static Tween Call(Owner owner, float delay, Action action);
 
     // These have the transform as their target.
-    static Tween Move(Ref<Transform> target, Vec3 position, float duration);
     static Tween LocalMove(Ref<Transform> target, Vec3 localPosition, float duration);
-    static Tween Rotate(Ref<Transform> target, Quat rotation, float duration);
-    static Tween LocalRotate(Ref<Transform> target, Quat localRotation, float duration);
     static Tween Scale(Ref<Transform> target, Vec3 localScale, float duration);
-    /// Swings the scale out by `punch` and lets it ring back to where it began.
-    static Tween PunchScale(Ref<Transform> target, Vec3 punch, float duration, int vibrato = 10);
     static Tween ShakePosition(Ref<Transform> target, float duration, Shake shake);
 
     Tween SetEase(Ease ease) const;
@@ -100,7 +95,6 @@ public:
     static void KillById(const TweenId& id, KillMode mode = KillMode::Drop);
     static void KillByTarget(Owner target, KillMode mode = KillMode::Drop);
     static bool AnyWithId(const TweenId& id);
-    static bool AnyWithTarget(Owner target);
 
     Wait operator co_await() const {
         return Until([copy = *this] { return !copy.IsActive(); });

@@ -88,13 +88,8 @@ void FillOutline(UiMesh& mesh, const BoxOutline& outline, float thickness, float
     if (!hollow) mesh.AddPolygon(std::span(rings).last(outline.pointCount()));
 }
 
-bool IsRadial(FillMode mode) {
-    return mode == FillMode::Clockwise || mode == FillMode::CounterClockwise;
-}
-
 Rect FilledPart(Rect area, FillMode mode, float amount) {
-    if (mode == FillMode::RightToLeft) area.min.x += area.size.x * (1.f - amount);
-    if (!IsRadial(mode)) area.size[mode == FillMode::BottomToTop] *= amount;
+    if (mode != FillMode::Clockwise) area.size[mode == FillMode::BottomToTop] *= amount;
     return area;
 }
 
@@ -115,14 +110,13 @@ void Image::Build(UiMesh& mesh) const {
     };
     if (fill >= 1.f) return draw();
 
-    if (IsRadial(fillMode)) {
+    if (fillMode == FillMode::Clockwise) {
         // Two wedges, as each must be convex.
         const float sweep = 360.f * fill;
-        const float start = fillMode == FillMode::Clockwise ? fillOrigin : fillOrigin - sweep;
         for (const int half : {0, 1}) {
             mesh.ClearCuts();
-            mesh.AddCut(area.center(), ClockwiseNormal(start + sweep * 0.5f * float(half)), half == 0);
-            mesh.AddCut(area.center(), -ClockwiseNormal(start + sweep * 0.5f * float(half + 1)), half == 1);
+            mesh.AddCut(area.center(), ClockwiseNormal(fillOrigin + sweep * 0.5f * float(half)), half == 0);
+            mesh.AddCut(area.center(), -ClockwiseNormal(fillOrigin + sweep * 0.5f * float(half + 1)), half == 1);
             draw();
         }
         return;
@@ -131,7 +125,7 @@ void Image::Build(UiMesh& mesh) const {
     if (sprite || !icon.empty()) {
         const Rect part = FilledPart(area, fillMode, fill);
         const Vec2 along = fillMode == FillMode::BottomToTop ? Vec2{0.f, 1.f} : Vec2{1.f, 0.f};
-        fillMode == FillMode::RightToLeft ? mesh.AddCut(part.min, along, true) : mesh.AddCut(part.max(), -along, true);
+        mesh.AddCut(part.max(), -along, true);
     }
     draw();
 }

@@ -10,7 +10,7 @@ namespace Engine {
 struct Sprite;
 
 /// Which part of an image shows while its fill amount is below 1.
-enum class FillMode { LeftToRight, RightToLeft, BottomToTop, Clockwise, CounterClockwise };
+enum class FillMode { LeftToRight, BottomToTop, Clockwise };
 
 /// Draws its sprite; without one, its icon; without that, a rounded box that is sharp at any size.
 class Image : public Graphic {

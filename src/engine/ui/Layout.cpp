@@ -79,9 +79,8 @@ std::vector<RectTransform*> LayoutGroup::Members() const {
     std::vector<RectTransform*> members;
     for (const Transform* child : transform().children()) {
         const SceneObject& member = child->object();
-        const Ref<LayoutElement> element = member.GetComponent<LayoutElement>();
         const Ref<RectTransform> rect = member.GetComponent<RectTransform>();
-        if (rect && member.activeSelf() && !(element && element->ignoreLayout)) members.push_back(rect.get());
+        if (rect && member.activeSelf()) members.push_back(rect.get());
     }
     return members;
 }
@@ -185,13 +184,11 @@ void AspectRatioFitter::Apply(int) {
     if (aspectRatio <= 0.f) return;
     RectTransform& rect = rectTransform();
     if (mode == Mode::WidthSetsHeight) return SetLength(rect, 1, rect.size().x / aspectRatio);
-    if (mode == Mode::HeightSetsWidth) return SetLength(rect, 0, rect.size().y * aspectRatio);
 
     const Ref<RectTransform> parent = rect.parentRect();
     if (!parent) return;
     const Vec2 room = parent->size();
-    const float width =
-        mode == Mode::FitInParent ? std::min(room.x, room.y * aspectRatio) : std::max(room.x, room.y * aspectRatio);
+    const float width = std::max(room.x, room.y * aspectRatio);
     rect.setPlace({rect.pivot(), rect.pivot(), rect.pivot(), {}, {width, width / aspectRatio}});
 }
 

@@ -90,7 +90,6 @@ private:
 /// Tells the layout group above how to treat its object.
 class LayoutElement : public Component {
 public:
-    bool ignoreLayout = false;
     float flexible = 0.f;  ///< above 0, the object's length is this share of what a row or column has to spare
 };
 
@@ -108,7 +107,7 @@ public:
 /// Keeps its object's width and height in proportion.
 class AspectRatioFitter : public LayoutRule {
 public:
-    enum class Mode { WidthSetsHeight, HeightSetsWidth, FitInParent, CoverParent };
+    enum class Mode { WidthSetsHeight, CoverParent };
 
     Mode mode = Mode::WidthSetsHeight;
     float aspectRatio = 1.f;  ///< width over height

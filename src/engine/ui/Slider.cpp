@@ -12,7 +12,7 @@ void Slider::setValue(float newValue) {
 
 void Slider::SetWithoutNotify(float newValue) {
     if (std::isnan(newValue)) newValue = minValue;
-    current = Clamp(wholeNumbers ? std::nearbyint(newValue) : newValue, minValue, maxValue);
+    current = Clamp(newValue, minValue, maxValue);
     if (fill) fill->setFillAmount(fraction());
     if (!handle) return;
     Place place = handle->currentPlace();

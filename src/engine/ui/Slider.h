@@ -11,7 +11,6 @@ class Slider : public Control, public DragHandler {
 public:
     float minValue = 0.f;
     float maxValue = 1.f;
-    bool wholeNumbers = false;
     Ref<Image> fill;            ///< its fill amount follows the value
     Ref<RectTransform> handle;  ///< its anchors follow the value
     /// On every real change, also one made by code or while the object is inactive.

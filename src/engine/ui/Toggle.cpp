@@ -2,17 +2,6 @@
 
 namespace Engine {
 
-Ref<Toggle> ToggleGroup::current() const {
-    for (const Ref<Toggle>& toggle : members)
-        if (toggle && toggle->isOn()) return toggle;
-    return {};
-}
-
-void ToggleGroup::SwitchAllOff() {
-    for (const Ref<Toggle>& toggle : std::vector(members))
-        if (toggle) toggle->setOn(false);
-}
-
 void Toggle::setOn(bool value) {
     if (Switch(value, true)) onValueChanged.Raise(value);
 }
@@ -31,7 +20,7 @@ void Toggle::JoinGroup(ToggleGroup& newGroup) {
 void Toggle::OnPointerClick(const Pointer&) {
     if (!IsInteractable()) return;
     GiveFeedback();
-    if (!on || !group || group->allowSwitchOff) setOn(!on);
+    if (!on || !group) setOn(!on);
 }
 
 void Toggle::Awake() {

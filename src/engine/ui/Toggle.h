@@ -8,17 +8,8 @@ namespace Engine {
 
 class Toggle;
 
-/// Of the toggles in a group at most one is on.
+/// Of the toggles in a group at most one is on, and a click never leaves them all off.
 class ToggleGroup : public Component {
-public:
-    bool allowSwitchOff = false;  ///< whether a click may leave them all off
-
-    const std::vector<Ref<Toggle>>& toggles() const { return members; }
-    /// The one that is on, if any.
-    Ref<Toggle> current() const;
-    void SwitchAllOff();
-
-private:
     friend class Toggle;
     std::vector<Ref<Toggle>> members;
 };

@@ -13,15 +13,6 @@ Tween Property(Ref<Target> target, T (Target::*get)() const, void (Target::*set)
         target, [=] { return (*target.*get)(); }, [=](T value) { (*target.*set)(value); }, end, duration);
 }
 
-Tween MoveAlong(Ref<RectTransform> rect, int axis, float end, float duration) {
-    const auto set = [=](float value) {
-        Vec2 position = rect->anchoredPosition();
-        position[axis] = value;
-        rect->setAnchoredPosition(position);
-    };
-    return Tween::To<float>(rect, [=] { return rect->anchoredPosition()[axis]; }, set, end, duration);
-}
-
 }  // namespace
 
 Tween Fade(Ref<CanvasGroup> group, float alpha, float duration) {
@@ -50,16 +41,9 @@ Tween Move(Ref<RectTransform> rect, Vec2 position, float duration) {
     return Property(rect, &RectTransform::anchoredPosition, &RectTransform::setAnchoredPosition, position, duration);
 }
 
-Tween MoveX(Ref<RectTransform> rect, float x, float duration) {
-    return MoveAlong(rect, 0, x, duration);
-}
-
 Tween MoveY(Ref<RectTransform> rect, float y, float duration) {
-    return MoveAlong(rect, 1, y, duration);
-}
-
-Tween Resize(Ref<RectTransform> rect, Vec2 sizeDelta, float duration) {
-    return Property(rect, &RectTransform::sizeDelta, &RectTransform::setSizeDelta, sizeDelta, duration);
+    const auto set = [=](float value) { rect->setAnchoredPosition({rect->anchoredPosition().x, value}); };
+    return Tween::To<float>(rect, [=] { return rect->anchoredPosition().y; }, set, y, duration);
 }
 
 }  // namespace Engine::UiTween

@@ -20,9 +20,7 @@ Tween Fill(Ref<Image> image, float amount, float duration);
 Tween Value(Ref<Slider> slider, float value, float duration);
 /// These move the anchored position.
 Tween Move(Ref<RectTransform> rect, Vec2 position, float duration);
-Tween MoveX(Ref<RectTransform> rect, float x, float duration);
 Tween MoveY(Ref<RectTransform> rect, float y, float duration);
-Tween Resize(Ref<RectTransform> rect, Vec2 sizeDelta, float duration);
 // To shake or scale a widget, tween its transform.
 
 }  // namespace Engine::UiTween

@@ -25,8 +25,7 @@ Vec2 Turned(Vec2 point, float degrees) {
 /// Degrees clockwise from north.
 float HeadingOf(const Transform& transform) {
     // A wheelie or a flip tips the nose but leaves the axle level.
-    const Vec3 right = transform.right();
-    return std::atan2(-right.z, right.x) * RadToDeg;
+    return Bearing(Cross(transform.right(), Axis::Up));
 }
 
 Ref<MinimapMarker> PlayerMarker() {

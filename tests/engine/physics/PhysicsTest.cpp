@@ -313,7 +313,8 @@ TEST(Physics, WheelsHoldACarAtItsRestHeight) {
 [[noreturn]] void PrintHeap(const std::filesystem::path& file) {
     Floor();
     std::vector<Ref<RigidBody>> heap;
-    for (int i = 0; i < 30; ++i) heap.emplace_back(Crate(Random.InsideUnitSphere() + Vec3(0, 2 + 1.5f * i, 0)));
+    for (int i = 0; i < 30; ++i)
+        heap.emplace_back(Crate(Vec3(Random.Range(-0.7f, 0.7f), 2 + 1.5f * i, Random.Range(-0.7f, 0.7f))));
     RunFor(5);
     std::ofstream out(file);
     for (const auto& body : heap)

@@ -50,7 +50,10 @@ TEST_F(Drawing, ShowsMeshesWhereTheCameraMapsThemAndTheOverlayOnTop) {
     Show(root, Cube(), Material::Unlit(Colors::Red), {3.f, 2.f, 0.f});
     Show(root, Cube(), Material::Unlit(Colors::Green), {-3.f, 0.f, 0.f}).transform().setLocalScale({-1.f, 1.f, 1.f});
     Show(root, Cube(), Material::Unlit(Colors::Blue), {-3.3f, 0.f, 1.f});
-    Overlay::AddPainter([](Overlay& overlay) { overlay.DrawQuad({}, {{0.f, 0.f}, {10.f, 10.f}}, Colors::Yellow); });
+    Overlay::AddPainter([](Overlay& overlay) {
+        const auto corner = [](float x, float y) { return OverlayVertex{{x, y}, {}, Colors::Yellow}; };
+        overlay.Draw({}, std::array{corner(0, 0), corner(0, 10), corner(10, 10), corner(10, 0)}, Overlay::QuadIndices);
+    });
 
     const Bitmap picture = Graphics::Capture();
     EXPECT_EQ(PixelAt(picture, {3.f, 2.f, 0.f}), Color32(Colors::Red));
@@ -72,9 +75,9 @@ TEST_F(Drawing, SharesDrawCallsAndLeavesOutWhatCannotBeSeen) {
     SceneObject& model = root.AddChild("Model");
     model.AddComponent<RenderGroup>();
     for (int i = 0; i < 3; ++i) Show(model, Cube(), material, {float(i) * 2.f, 0.f, 0.f});
-    SceneObject& scenery = root.AddChild("Scenery");
-    for (int i = 0; i < 4; ++i) Show(scenery, Cube(), material, {float(i) + 1.f, -3.f, 1.f});
-    StaticBatch::Combine(scenery);
+    StaticBatch scenery;
+    for (int i = 0; i < 4; ++i) scenery.Add({material}, Cube(), Compose({float(i) + 1.f, -3.f, 1.f}, {}));
+    scenery.Build(root);
     Show(root, Cube(), material, {0.f, 0.f, -20.f});
     Show(root, Cube(), material, {0.f, 0.f, 50.f}).GetComponent<MeshRenderer>()->drawDistance = 100.f;
 

@@ -138,7 +138,7 @@ float Autopilot::ChooseSwerve(const RideLine& line, Vec3 position, float speed) 
 }
 
 void Autopilot::Steer(Keys& keys, const Transform& body, Vec3 aim) {
-    const float heading = SignedAngle(Axis::Forward, Flat(body.forward()), Axis::Up);
+    const float heading = Bearing(body.forward());
     const float turnRate = DeltaAngle(std::exchange(lastHeading, heading), heading) / std::max(Time::delta(), 1e-3f);
     const float error = SignedAngle(Flat(body.forward()), Flat(aim - body.position()), Axis::Up);
     // The lead only lets go of a key early; it never steers away from the aim.

@@ -10,9 +10,8 @@ namespace {
 
 /// An object that shows a model and collides as the box round it.
 BoxCollider& AddPiece(SceneObject& dummy, std::string name, const Model& model) {
-    auto& box = model.AddTo(dummy.AddChild(std::move(name))).AddComponent<BoxCollider>();
-    box.center = model.bounds().center();
-    box.size = model.bounds().size() * 0.9f;
+    auto& box = model.AddTo(dummy.AddChild(std::move(name)))
+                    .AddComponent<BoxCollider>(model.bounds().center(), model.bounds().size() * 0.9f);
     box.friction = 0.9f;
     box.bounce = 0.25f;
     return box;
@@ -42,9 +41,7 @@ void BuildDummy(SceneObject& root, const BikeModel& model) {
     const BikeLayout& layout = model.layout;
     root.AddComponent<RenderGroup>();
     model.frame.AddTo(root);
-    auto& frame = root.AddComponent<BoxCollider>();
-    frame.center = {0.f, 0.55f, -0.05f};
-    frame.size = {0.34f, 0.6f, 1.1f};
+    auto& frame = root.AddComponent<BoxCollider>(Vec3{0.f, 0.55f, -0.05f}, Vec3{0.34f, 0.6f, 1.1f});
     frame.friction = 0.9f;
     const Quat twist = layout.steeringRotation() * Euler(0.f, 25.f, 0.f);
     model.steering.AddTo(root.AddChild("Steering", layout.steeringHead(), twist));

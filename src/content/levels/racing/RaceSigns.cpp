@@ -39,9 +39,7 @@ Model ScreenModel(float width, Color color) {
 void AddSolidProp(SceneObject& parent, Prop prop, Vec3 position, Quat rotation = {}) {
     SceneObject& object = parent.AddChild("Barrier", position, rotation);
     const Model model = Model(GetPropModel(prop)).DrawWithin(SignSight);
-    auto& box = model.AddTo(object).AddComponent<BoxCollider>();
-    box.center = model.bounds().center();
-    box.size = model.bounds().size();
+    model.AddTo(object).AddComponent<BoxCollider>(model.bounds().center(), model.bounds().size());
 }
 
 /// `onward` is the way that the race leaves the junction.

@@ -225,9 +225,8 @@ void BuildWorkshop(SceneObject& root) {
     }();
     room.AddTo(root.AddChild("Room", {0.f, -standHeight, 0.f}));
 
-    auto& platform = root.AddChild("Stand").AddComponent<BoxCollider>();
-    platform.size = {4.f * standRadius, 1.f, 4.f * standRadius};
-    platform.center = {0.f, -0.5f, 0.f};
+    root.AddChild("Stand").AddComponent<BoxCollider>(Vec3{0.f, -0.5f, 0.f},
+                                                     Vec3{4.f * standRadius, 1.f, 4.f * standRadius});
     AddLighting(root);
 }
 

@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <iterator>
 #include <map>
 
 #include "engine/base/InputError.h"
 #include "engine/host/App.h"
 #include "engine/render/Material.h"
+#include "engine/storage/Files.h"
 
 namespace Engine {
 namespace {
@@ -25,10 +25,7 @@ constexpr const char* SamplerNames[] = {"mainTexture", "decalTexture", "noiseTex
 static_assert(std::size(UniformNames) == size_t(Shader::Uniform::Count));
 
 std::string ReadSource(const std::string& fileName) {
-    const std::filesystem::path path = App::assetFolder / "shaders" / fileName;
-    std::ifstream file(path);
-    if (!file) throw InputError(fmt::format("{}: cannot be read", path.string()));
-    return {std::istreambuf_iterator<char>(file), {}};
+    return Files::ReadInput(App::assetFolder / "shaders" / fileName);
 }
 
 std::string Preamble(Shader::Source source, uint32_t features) {

@@ -1,4 +1,4 @@
-#include "content/levels/PracticeYard.h"
+#include "support/PracticeYard.h"
 
 #include "content/models/kit/MeshBuilder.h"
 #include "content/models/kit/Model.h"
