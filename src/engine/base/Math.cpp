@@ -3,8 +3,6 @@
 namespace Engine {
 namespace {
 
-constexpr float ShortestVector = 1e-5f;
-
 int Saturate(float whole) {
     if (std::isnan(whole)) return 0;
     return int(Clamp<double>(whole, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -72,11 +70,6 @@ float LerpAngle(float from, float to, float t) {
 Vec2 Normalized(Vec2 v) {
     const float length = Length(v);
     return length > ShortestVector ? v / length : Vec2{};
-}
-
-Vec3 Normalized(Vec3 v) {
-    const float length = Length(v);
-    return length > ShortestVector ? v / length : Vec3{};
 }
 
 Vec3 ClampLength(Vec3 v, float maxLength) {
@@ -152,8 +145,9 @@ Quat FromToRotation(Vec3 from, Vec3 to) {
 }
 
 Quat Normalized(Quat rotation) {
-    const float length = glm::length(rotation);
-    return length > 1e-12f ? rotation / length : Quat{};
+    const float squared = glm::dot(rotation, rotation);
+    if (std::abs(squared - 1.f) < 5e-7f) return rotation;  // nearly all are, and a root is slow
+    return squared > 1e-24f ? rotation / std::sqrt(squared) : Quat{};
 }
 
 Quat Slerp(Quat from, Quat to, float t) {

@@ -20,6 +20,7 @@ using Mat4 = glm::mat4;
 inline constexpr float Pi = 3.14159265358979f;
 inline constexpr float DegToRad = Pi / 180.f;
 inline constexpr float RadToDeg = 180.f / Pi;
+inline constexpr float ShortestVector = 1e-5f;
 inline constexpr float Infinity = std::numeric_limits<float>::infinity();
 
 namespace Axis {
@@ -126,7 +127,10 @@ inline Vec3 Flat(Vec3 v) {
 }
 /// Zero for a vector too short to have a direction.
 Vec2 Normalized(Vec2 v);
-Vec3 Normalized(Vec3 v);
+inline Vec3 Normalized(Vec3 v) {
+    const float length = Length(v);
+    return length > ShortestVector ? v / length : Vec3{};
+}
 Vec3 ClampLength(Vec3 v, float maxLength);
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDistance);
 Vec3 Project(Vec3 v, Vec3 onto);

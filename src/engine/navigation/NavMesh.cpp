@@ -16,7 +16,7 @@ namespace {
 constexpr int maxSearchNodes = 16384;
 constexpr int maxPathPolygons = 2048;
 constexpr int maxPathCorners = 256;
-constexpr float firstSearchRadius = 2.f;  ///< metres
+constexpr float firstSearchRadius = 0.75f;  ///< metres
 
 const dtQueryFilter everyPolygon;
 

@@ -230,8 +230,7 @@ void Lifecycle::DestroyObjects(const std::vector<Ref<SceneObject>>& objects) {
     for (const Ref<SceneObject>& handle : objects) {
         if (!handle) continue;
         SceneObject& object = *handle;
-        std::erase(object.pose.Siblings(), &object.pose);
-        object.pose.parentNode = nullptr;
+        object.pose.LeaveParent();
         RetireTree(object);
         lists().deadObjects.push_back(&object);
     }

@@ -82,7 +82,7 @@ void Transform::SetParent(Ref<Transform> newParent, Keep keep) {
 
     const Pose before = World();
     host.rootScene = &host.scene();
-    std::erase(Siblings(), this);
+    LeaveParent();
     parentNode = newParent.get();
     Siblings().push_back(this);
     Invalidate();
@@ -128,6 +128,7 @@ void Transform::Refresh() const {
         const Pose& above = parentNode->World();
         world = {above.position + above.rotation * (local.position * above.scale), above.rotation * local.rotation,
                  above.scale * local.scale};
+        if (!std::exchange(isChained, true)) nextRead = std::exchange(parentNode->firstRead, &host.pose);
     } else {
         world = local;
     }
@@ -137,10 +138,24 @@ void Transform::Refresh() const {
 void Transform::Invalidate() {
     if (stale) return;
     stale = true;
-    for (Transform* node : childNodes) node->Invalidate();
+    for (Transform* node = std::exchange(firstRead, nullptr); node;) {
+        Transform& child = *std::exchange(node, node->nextRead);
+        child.isChained = false;
+        child.Invalidate();
+    }
     if (!watched) return;
     for (const auto& component : host.components)
         if (component->watchesTransform) component->OnTransformChanged();
+}
+
+void Transform::LeaveParent() {
+    std::erase(Siblings(), this);
+    if (std::exchange(isChained, false)) {
+        Transform** link = &parentNode->firstRead;
+        while (*link != this) link = &(*link)->nextRead;
+        *link = nextRead;
+    }
+    parentNode = nullptr;
 }
 
 std::vector<Transform*>& Transform::Siblings() const {

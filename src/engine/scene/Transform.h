@@ -94,6 +94,7 @@ private:
     }
     void Refresh() const;
     void Invalidate();
+    void LeaveParent();
     std::vector<Transform*>& Siblings() const;
 
     SceneObject& host;
@@ -103,6 +104,10 @@ private:
     mutable Pose world;
     mutable bool stale = true;  ///< when set, it is set on everything below too
     bool watched = false;
+    // The children that have been read since this last moved, as a chain: a move need not visit the others.
+    mutable bool isChained = false;
+    mutable Transform* firstRead = nullptr;
+    mutable Transform* nextRead = nullptr;
 };
 
 }  // namespace Engine

@@ -6,7 +6,7 @@ namespace Game {
 
 void Hover::Update() {
     constexpr float BobRate = 2.5f;  ///< radians a second
-    constexpr float Sight = 250.f;   ///< metres beyond which a jerky motion does not show
+    constexpr float Sight = 150.f;   ///< metres beyond which a jerky motion does not show
     constexpr int FarFrames = 15;
     if (framesToSkip-- > 0) return;
     const Ref<Camera> camera = Camera::main();

@@ -58,9 +58,8 @@ void TrafficCar::Plan(Roads& roads) {
     if (brakeLights) brakeLights->setEnabled(plannedSpeed < std::max(currentSpeed - 0.3f, 0.5f));
 }
 
-void TrafficCar::Drive(Roads& roads) {
+void TrafficCar::Drive(Roads& roads, float step) {
     if (knocked) return TryToRejoin(roads);
-    const float step = Time::fixedStep();
     currentSpeed =
         MoveTowards(currentSpeed, plannedSpeed, step * (plannedSpeed > currentSpeed ? acceleration : hardBraking));
     if (currentSpeed == 0.f) return;

@@ -23,7 +23,7 @@ public:
     /// Looks ahead and chooses a speed. A few times a second is enough.
     void Plan(Roads& roads);
     /// One fixed step at the planned speed.
-    void Drive(Roads& roads);
+    void Drive(Roads& roads, float step);
 
     int lane() const { return route[Current]; }
     float distanceAlongLane() const { return along; }

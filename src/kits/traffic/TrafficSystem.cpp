@@ -8,7 +8,8 @@ namespace Traffic {
 namespace {
 
 constexpr size_t stepsBetweenPlans = 10;
-constexpr size_t stepsBetweenEntries = 3;
+constexpr size_t stepsBetweenEntries = 5;
+constexpr size_t stepsBetweenFarMoves = 3;
 constexpr int carsBuiltInAFrame = 8;
 constexpr int placesTried = 60;
 constexpr float entryGap = 24.f;  ///< metres from a new car to the next on its lane, and to the lane's ends
@@ -61,7 +62,12 @@ void TrafficSystem::FixedUpdate() {
     if (player && stepCount % stepsBetweenEntries == 0) KeepToCap();
     for (size_t i = stepCount % stepsBetweenPlans; i < roads.cars.size(); i += stepsBetweenPlans)
         roads.cars[i]->Plan(roads);
-    for (const Ref<TrafficCar>& car : roads.cars) car->Drive(roads);
+    for (size_t i = 0; i < roads.cars.size(); ++i) {
+        TrafficCar& car = *roads.cars[i];
+        const bool isFar = player && !car.isKnocked() && DistanceToPlayer(car.lanePosition()) > detailRadius;
+        const size_t stride = isFar ? stepsBetweenFarMoves : 1;
+        if ((stepCount + i) % stride == 0) car.Drive(roads, Time::fixedStep() * float(stride));
+    }
 }
 
 void TrafficSystem::KeepToCap() {

@@ -17,6 +17,7 @@ public:
     Roads roads;                      ///< give it a network and the obstacle layers
     std::vector<Template> carModels;  ///< each with a `TrafficCar`; the pool takes them in turn
     float clearRadius = 45.f;         ///< metres round the player that `LoadCars` leaves empty
+    float detailRadius = 130.f;       ///< metres; cars beyond it move in fewer, longer steps
     float entryRadius = 170.f;        ///< metres; later cars enter the road only beyond it
     float keepRadius = 240.f;         ///< metres; cars beyond it go back to the pool
     float wreckRadius = 90.f;         ///< metres; the same for a car that has been knocked off its lane

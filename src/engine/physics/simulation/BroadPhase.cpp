@@ -7,6 +7,9 @@ constexpr btScalar spareRoom = 0.25;  ///< metres round something that has moved
 constexpr btScalar stepsAhead = 10;   ///< and room for this many more such moves
 constexpr btScalar longestMove = 3;   ///< metres; a longer one was a teleport, and will not repeat
 constexpr int insertsForRebuild = 500;
+constexpr btScalar squareSide = 16;  ///< metres
+constexpr btScalar smallBox = 3;     ///< metres from its middle to its sides
+constexpr size_t mostSquares = 512;
 
 btDbvtVolume WithRoomToMove(const btDbvtVolume& box, const btVector3& move) {
     btDbvtVolume roomy = box;
@@ -41,11 +44,33 @@ void BroadPhase::Tree::Count(const btBroadphaseProxy& proxy, int change) {
     }
 }
 
+const std::vector<BroadPhase::Proxy*>* BroadPhase::SceneryAround(const btDbvtVolume& box) {
+    const btVector3 middle = box.Center(), reach = box.Extents();
+    if (!(reach.x() < smallBox && reach.z() < smallBox)) return nullptr;
+    if (sceneryBySquare.size() > mostSquares) sceneryBySquare.clear();
+
+    const int column = FloorToInt(float(middle.x() / squareSide)), row = FloorToInt(float(middle.z() / squareSide));
+    const auto [square, isNew] = sceneryBySquare.try_emplace(uint64_t(uint32_t(column)) << 32 | uint32_t(row));
+    if (isNew) {
+        const btScalar half = squareSide / 2 + smallBox + spareRoom;
+        const auto shaft = btDbvtVolume::FromCE({(column + 0.5) * squareSide, 0, (row + 0.5) * squareSide},
+                                                {half, BT_LARGE_FLOAT, half});
+        Walk(
+            trees[Scenery].boxes.m_root, [&](const btDbvtVolume& bounds) { return Intersect(bounds, shaft); },
+            [&](Proxy& proxy) { square->second.push_back(&proxy); });
+    }
+    return &square->second;
+}
+
+void BroadPhase::NoteChange(const Proxy& proxy) {
+    if (proxy.kind == Scenery && !sceneryBySquare.empty()) sceneryBySquare.clear();
+}
+
 template <class Visit>
 void BroadPhase::ForEachPartner(const Proxy& proxy, const btDbvtVolume& box, Visit visit) {
-    const bool meetsScenery =
-        proxy.kind == Bodies ? Entry::Of(&proxy).IsDynamic() : proxy.kind == Triggers && Entry::Of(&proxy).body;
-    for (int kind = meetsScenery ? Scenery : Bodies; kind < KindCount; ++kind) {
+    const Entry& entry = Entry::Of(&proxy);
+    const bool meetsScenery = entry.body && (entry.isTrigger || entry.IsDynamic());
+    for (int kind = meetsScenery ? Scenery : Machines; kind < KindCount; ++kind) {
         if (!(trees[kind].layers & uint32_t(proxy.m_collisionFilterMask))) continue;
         Walk(
             trees[kind].boxes.m_root, [&](const btDbvtVolume& bounds) { return Intersect(bounds, box); },
@@ -60,8 +85,9 @@ btBroadphaseProxy* BroadPhase::createProxy(const btVector3& low, const btVector3
     Proxy& proxy = *new Proxy(low, high, object, group, mask);
     proxy.m_uniqueId = ++lastId;
     const Entry& entry = Entry::Of(&proxy);
-    proxy.kind = entry.isTrigger ? Triggers : entry.body ? Bodies : Scenery;
+    proxy.kind = entry.isTrigger ? Triggers : !entry.body ? Scenery : group & 1 ? Machines : Bodies;
 
+    NoteChange(proxy);
     Tree& tree = trees[proxy.kind];
     tree.Count(proxy, 1);
     ++tree.insertedSince;
@@ -73,6 +99,7 @@ btBroadphaseProxy* BroadPhase::createProxy(const btVector3& low, const btVector3
 void BroadPhase::destroyProxy(btBroadphaseProxy* base, btDispatcher* dispatcher) {
     Proxy& proxy = static_cast<Proxy&>(*base);
     pairs.removeOverlappingPairsContainingProxy(&proxy, dispatcher);
+    NoteChange(proxy);
     trees[proxy.kind].Count(proxy, -1);
     trees[proxy.kind].boxes.remove(proxy.leaf);
     delete &proxy;
@@ -88,6 +115,7 @@ void BroadPhase::setAabb(btBroadphaseProxy* base, const btVector3& low, const bt
     const btDbvtVolume before = proxy.leaf->volume;
     if (before.Contain(exact)) return;
 
+    NoteChange(proxy);
     btDbvtVolume after = WithRoomToMove(exact, move);
     trees[proxy.kind].boxes.update(proxy.leaf, after);
     ForEachPartner(proxy, before, [&](Proxy& other) {
@@ -100,6 +128,7 @@ void BroadPhase::setAabb(btBroadphaseProxy* base, const btVector3& low, const bt
 
 // A tree that was filled leaf by leaf, as a scene is built, is lopsided.
 void BroadPhase::calculateOverlappingPairs(btDispatcher*) {
+    trees[Bodies].boxes.optimizeIncremental(1);
     for (Tree& tree : trees) {
         if (tree.insertedSince < insertsForRebuild) continue;
         tree.insertedSince = 0;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/physics/simulation/Entry.h"
 
@@ -21,13 +23,13 @@ public:
     template <class Visit>
     void ForEachInBox(const btVector3& low, const btVector3& high, Wanted wanted, Visit visit) {
         const auto box = btDbvtVolume::FromMM(low, high);
-        ForEachWanted(wanted, [&](const btDbvtVolume& bounds) { return Intersect(bounds, box); }, visit);
+        ForEachWanted(wanted, box, [&](const btDbvtVolume& bounds) { return Intersect(bounds, box); }, visit);
     }
 
     template <class Visit>
     void ForEachAlong(const btVector3& from, const btVector3& to, btScalar reach, Wanted wanted, Visit visit) {
         const Line line(from, to, reach);
-        ForEachWanted(wanted, [&](const btDbvtVolume& bounds) { return line.Touches(bounds); }, visit);
+        ForEachWanted(wanted, line.box(), [&](const btDbvtVolume& bounds) { return line.Touches(bounds); }, visit);
     }
 
     // What Bullet asks for. A proxy's object must know its entry already.
@@ -48,7 +50,8 @@ public:
     void printStats() override {}
 
 private:
-    enum Kind { Scenery, Bodies, Triggers, KindCount };
+    /// Machines are the few bodies on the first layer, that of the ground: a search for ground skips all the others.
+    enum Kind { Scenery, Machines, Bodies, Triggers, KindCount };
 
     struct Tree {
         btDbvt boxes;
@@ -68,6 +71,7 @@ private:
     class Line {
     public:
         Line(const btVector3& from, const btVector3& to, btScalar reach);
+        const btDbvtVolume& box() const { return span; }
         bool Touches(const btDbvtVolume& bounds) const {
             return Intersect(bounds, span) && (isShort || Crosses(bounds));
         }
@@ -89,22 +93,32 @@ private:
     }
 
     template <class Test, class Visit>
-    void ForEachWanted(Wanted wanted, const Test& touches, Visit& visit) {
+    void ForEachWanted(Wanted wanted, const btDbvtVolume& within, const Test& touches, Visit& visit) {
+        const auto offer = [&](Proxy& proxy) {
+            const bool onLayer = uint32_t(proxy.m_collisionFilterGroup) & wanted.layers;
+            if (onLayer && touches(btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax))) visit(Entry::Of(&proxy));
+        };
         for (int kind = 0; kind < (wanted.triggers ? KindCount : Triggers); ++kind) {
             if (!(trees[kind].layers & wanted.layers)) continue;
-            Walk(trees[kind].boxes.m_root, touches, [&](Proxy& proxy) {
-                const bool onLayer = uint32_t(proxy.m_collisionFilterGroup) & wanted.layers;
-                if (onLayer && touches(btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax)))
-                    visit(Entry::Of(&proxy));
-            });
+            if (const std::vector<Proxy*>* near = kind == Scenery ? SceneryAround(within) : nullptr) {
+                for (Proxy* proxy : *near) offer(*proxy);
+            } else {
+                Walk(trees[kind].boxes.m_root, touches, offer);
+            }
         }
     }
+
+    /// All the scenery that a small box may touch, and a little more; null for a large box. Wheels ask about the same
+    /// few metres frame after frame, so the answer is kept for each square of the ground until the scenery changes.
+    const std::vector<Proxy*>* SceneryAround(const btDbvtVolume& box);
+    void NoteChange(const Proxy& proxy);
 
     /// Calls `visit` for every proxy in a box that could form a pair with this one.
     template <class Visit>
     void ForEachPartner(const Proxy& proxy, const btDbvtVolume& box, Visit visit);
 
     std::array<Tree, KindCount> trees;
+    std::unordered_map<uint64_t, std::vector<Proxy*>> sceneryBySquare;
     btHashedOverlappingPairCache pairs;
     int lastId = 0;
 };
