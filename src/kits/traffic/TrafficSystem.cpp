@@ -8,7 +8,7 @@ namespace Traffic {
 namespace {
 
 constexpr size_t stepsBetweenPlans = 10;
-constexpr size_t stepsBetweenEntries = 5;
+constexpr size_t stepsBetweenEntries = 3;
 constexpr size_t stepsBetweenFarMoves = 3;
 constexpr int carsBuiltInAFrame = 8;
 constexpr int placesTried = 60;
