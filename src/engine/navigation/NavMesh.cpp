@@ -105,6 +105,12 @@ std::vector<Vec3> NavMesh::FindPath(Vec3 start, Vec3 end, float startRadius) con
 
 // Detour searches boxes, so the box grows until it holds a point that nothing outside it can beat.
 std::optional<NavMesh::Location> NavMesh::Locate(Vec3 point, float radius) const {
+    for (const Lookup& lookup : lookups)
+        if (lookup.point == point && lookup.radius == radius) return lookup.found;
+    return (lookups[oldestLookup++ % lookups.size()] = {point, radius, Search(point, radius)}).found;
+}
+
+std::optional<NavMesh::Location> NavMesh::Search(Vec3 point, float radius) const {
     if (!query || glm::any(glm::isnan(point))) return std::nullopt;
 
     ClosestPolygon closest(*query, point);

@@ -2,6 +2,7 @@
 
 #include "engine/base/MeshData.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -43,13 +44,23 @@ private:
         Vec3 point{};
     };
 
+    struct Lookup {
+        Vec3 point{};
+        float radius = -1.f;
+        std::optional<Location> found;
+    };
+
     NavMesh() = default;
+    /// Agents ask about the same few points again and again, so the last answers are kept.
     std::optional<Location> Locate(Vec3 point, float radius) const;
+    std::optional<Location> Search(Vec3 point, float radius) const;
     bool IsInSight(const Location& from, const Location& to) const;
 
     dtNavMesh* mesh = nullptr;
     dtNavMeshQuery* query = nullptr;
     Vec3 boundsMin{}, boundsMax{};
+    mutable std::array<Lookup, 32> lookups;
+    mutable size_t oldestLookup = 0;
 };
 
 }  // namespace Engine

@@ -23,6 +23,14 @@ struct Filter {
     }
 };
 
+/// The share of `path` after which a point outside a ball about the origin enters it; infinite if it never does.
+btScalar EnterBall(const btVector3& start, const btVector3& path, btScalar radius) {
+    const btScalar approach = -start.dot(path), outside = start.length2() - radius * radius;
+    const btScalar discriminant = approach * approach - path.length2() * outside;
+    if (approach <= 0 || outside < 0 || discriminant < 0) return BT_INFINITY;
+    return (approach - btSqrt(discriminant)) / path.length2();
+}
+
 /// Finds the first collider along a line, for a ray or a ball.
 class Cast {
 public:
@@ -35,7 +43,7 @@ public:
           filter(filter) {}
 
     std::optional<RayHit> Run() {
-        World::Get().Sync();
+        World::Get().SyncFor(filter.layers);
         World::Get().nearby().ForEachAlong(from, to, ball.getRadius(), filter.wanted(),
                                            [this](const Entry& entry) { CastAt(entry); });
         if (!nearest) return std::nullopt;
@@ -52,6 +60,8 @@ private:
                 CastBall(*shape, *entry.object);
             else if (shape->form->getShapeType() == BOX_SHAPE_PROXYTYPE)
                 CastRayAtBox(*shape);
+            else if (shape->form->getShapeType() == CAPSULE_SHAPE_PROXYTYPE)
+                CastRayAtCapsule(*shape);
             else
                 CastRay(*shape, *entry.object);
         }
@@ -78,6 +88,26 @@ private:
         }
         if (enter >= 0 && enter <= leave)
             Keep(shape, enter, pose.getBasis().getColumn(face) * (path[face] < 0 ? 1 : -1));
+    }
+
+    // Rivals look along many rays that start in their own capsules, and Bullet iterates for each.
+    void CastRayAtCapsule(const Shape& shape) {
+        const auto& capsule = static_cast<const btCapsuleShape&>(*shape.form);
+        const btTransform pose = shape.WorldPose();
+        const btVector3 axis = pose.getBasis().getColumn(capsule.getUpAxis());
+        const btScalar half = capsule.getHalfHeight(), radius = capsule.getRadius();
+        const auto offCore = [&](const btVector3& point) {
+            return point - axis * btClamped(point.dot(axis), -half, half);
+        };
+        const btVector3 start = from - pose.getOrigin(), path = to - from;
+        if (offCore(start).length2() <= radius * radius) return;
+
+        // The nearest of the two balls at its ends, and of the tube where it lies between them.
+        btScalar enter =
+            std::min(EnterBall(start - axis * half, path, radius), EnterBall(start + axis * half, path, radius));
+        const btScalar tube = EnterBall(start - axis * start.dot(axis), path - axis * path.dot(axis), radius);
+        if (tube < enter && btFabs((start + path * tube).dot(axis)) <= half) enter = tube;
+        if (enter <= fraction) Keep(shape, enter, offCore(start + path * enter).normalized());
     }
 
     void CastRay(const Shape& shape, btCollisionObject& object) {

@@ -114,6 +114,34 @@ TEST(Physics, AFastBodyCatchesAMovingOneAndSlidesOverSeams) {
     EXPECT_NEAR(slider.position().y, -0.35f, 0.02f);
 }
 
+TEST(Physics, ARayMeetsACapsuleOnItsSideAndItsEndsButNotFromInside) {
+    Spawn<CapsuleCollider>([](CapsuleCollider& capsule) {
+        capsule.along = CapsuleCollider::Along::Z;
+        capsule.radius = 1.f;
+        capsule.height = 6.f;
+    });
+    const std::tuple<Vec3, Vec3, float> cases[] = {{{5, 0, 1.5f}, Axis::Left, 4.f},   {{5, 0, 2.6f}, Axis::Left, 4.2f},
+                                                   {{0, 0, -9}, Axis::Forward, 6.f},  {{5, 0, 3.1f}, Axis::Left, -1.f},
+                                                   {{0, 0, -1}, Axis::Forward, -1.f}, {{5, 0, 0}, Axis::Right, -1.f}};
+    for (const auto& [origin, direction, distance] : cases) {
+        const auto hit = Physics::Raycast(origin, direction, 20);
+        EXPECT_NEAR(hit ? hit->distance : -1.f, distance, 1e-4f) << origin.z;
+    }
+}
+
+TEST(Physics, ARaySeesSceneryThatHasComeMovedOrGoneSinceTheLastOne) {
+    Floor();
+    const auto groundAt = [](float x) { return Physics::Raycast({x, 3, 0}, Axis::Down, 4, Layers::drivable)->point.y; };
+    EXPECT_NEAR(groundAt(0) + groundAt(40), 0, 0.001f);
+    BoxCollider& crate = Box({0, 0, 0}, Vec3(2));
+    EXPECT_NEAR(groundAt(0), 1, 0.001f);
+    EXPECT_NEAR(groundAt(40), 0, 0.001f);
+    crate.transform().setPosition({40, 0, 0});
+    EXPECT_NEAR(groundAt(40), 1, 0.001f);
+    crate.setEnabled(false);
+    EXPECT_NEAR(groundAt(40), 0, 0.001f);
+}
+
 TEST(Physics, RaysAreExactAndMindLayersTriggersAndTheirOrigin) {
     BoxCollider& floor = Floor();
     for (const Vec3& origin : {Vec3(0, 0.6f, 0), Vec3(997, 0.6f, -613), Vec3(-400, 90, 20)}) {

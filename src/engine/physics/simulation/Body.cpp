@@ -123,7 +123,10 @@ void Body::MoveChild(Shape& shape) {
 }
 
 void Body::MarkChanged() {
-    if (isEnabled && !isQueued) World::Get().Queue(*this);
+    if (!isEnabled || isQueued) return;
+    uint32_t layers = 0;
+    for (const Shape* shape : attached) layers |= 1u << shape->layer;
+    World::Get().Queue(*this, layers);
 }
 
 void Body::FollowTransform() {

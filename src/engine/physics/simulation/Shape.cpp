@@ -73,7 +73,8 @@ void Shape::Disable() {
 }
 
 void Shape::MarkMoved() {
-    if (isEnabled && !isQueued) World::Get().Queue(*this);
+    // A stale shape has yet to read its layer.
+    if (isEnabled) World::Get().Queue(*this, isStale ? ~0u : 1u << layer);
 }
 
 void Shape::MarkStale() {

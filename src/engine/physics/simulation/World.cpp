@@ -58,14 +58,16 @@ void World::Sync() {
         body->isQueued = false;
     }
     changedBodies.clear();
+    changedLayers = 0;
 }
 
-void World::Queue(Shape& shape) {
-    shape.isQueued = true;
-    changedShapes.push_back(&shape);
+void World::Queue(Shape& shape, uint32_t layers) {
+    changedLayers |= layers;
+    if (!std::exchange(shape.isQueued, true)) changedShapes.push_back(&shape);
 }
 
-void World::Queue(Body& body) {
+void World::Queue(Body& body, uint32_t layers) {
+    changedLayers |= layers;
     body.isQueued = true;
     changedBodies.push_back(&body);
 }

@@ -25,8 +25,12 @@ public:
 
     /// Takes over all that the game changed since the last call.
     void Sync();
-    void Queue(Shape& shape);
-    void Queue(Body& body);
+    /// The same, unless none of it concerns these layers.
+    void SyncFor(uint32_t layers) {
+        if (changedLayers & layers) Sync();
+    }
+    void Queue(Shape& shape, uint32_t layers);
+    void Queue(Body& body, uint32_t layers);
     void Forget(Shape& shape);
     void Forget(Body& body);
     void StartMoving(Body& body);
@@ -58,6 +62,7 @@ private:
 
     std::vector<Shape*> changedShapes;
     std::vector<Body*> changedBodies;
+    uint32_t changedLayers = 0;
     std::vector<Body*> dynamics;
     std::vector<Body*> moving;  ///< awake dynamic bodies, and kinematic ones under way
     Touches touches;
