@@ -85,7 +85,12 @@ btBroadphaseProxy* BroadPhase::createProxy(const btVector3& low, const btVector3
     Proxy& proxy = *new Proxy(low, high, object, group, mask);
     proxy.m_uniqueId = ++lastId;
     const Entry& entry = Entry::Of(&proxy);
-    proxy.kind = entry.isTrigger ? Triggers : !entry.body ? Scenery : group & 1 ? Machines : Bodies;
+    if (entry.isTrigger)
+        proxy.kind = Triggers;
+    else if (entry.body)
+        proxy.kind = group & 1 ? Machines : Bodies;
+    else
+        proxy.kind = group & 1 ? Scenery : Fixtures;
 
     NoteChange(proxy);
     Tree& tree = trees[proxy.kind];

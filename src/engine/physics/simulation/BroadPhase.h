@@ -8,8 +8,9 @@
 
 namespace Engine::Simulation {
 
-/// Finds what is near what. Scenery, bodies and triggers each have a tree of their own, so that a search can leave out
-/// the kinds it has no use for; and what moves is listed with room to spare, so that most steps change no tree.
+/// Finds what is near what. Scenery, fixtures, bodies and triggers each have a tree of their own, so that a search can
+/// leave out the kinds it has no use for; and what moves is listed with room to spare, so that most steps change no
+/// tree.
 class BroadPhase final : public btBroadphaseInterface {
 public:
     /// What a search is after.
@@ -50,8 +51,10 @@ public:
     void printStats() override {}
 
 private:
-    /// Machines are the few bodies on the first layer, that of the ground: a search for ground skips all the others.
-    enum Kind { Scenery, Machines, Bodies, Triggers, KindCount };
+    /// The first layer is that of the ground. Scenery is what does not move on it, and fixtures are what does not move
+    /// on other layers (things at rest until they are hit), so that a search for obstacles skips the whole city.
+    /// Machines are the few bodies on the first layer: a search for ground skips all the other bodies.
+    enum Kind { Scenery, Fixtures, Machines, Bodies, Triggers, KindCount };
 
     struct Tree {
         btDbvt boxes;
