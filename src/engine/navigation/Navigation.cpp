@@ -46,7 +46,8 @@ std::optional<Vec3> Navigation::NearestPoint(Vec3 point, float radius, std::opti
 
 std::vector<Vec3> Navigation::FindPath(Vec3 start, Vec3 end, std::optional<int> agentType, float startRadius) {
     const auto foothold = FindFoothold(start, startRadius, agentType);
-    return foothold ? foothold->mesh->FindPath(foothold->point, end, startRadius) : std::vector<Vec3>{};
+    // From `start` itself: the mesh has just found its foothold and remembers it.
+    return foothold ? foothold->mesh->FindPath(start, end, startRadius) : std::vector<Vec3>{};
 }
 
 bool NavAgent::isOnNavMesh() const {
