@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/time/Time.h"
+
 namespace Engine {
 namespace {
 
@@ -56,13 +58,26 @@ bool NavAgent::isOnNavMesh() const {
 
 Vec3 NavAgent::desiredVelocity() const {
     if (!activeAndEnabled() || !destination) return {};
-    // Measured from beside the mesh, not from the foothold on it, so that an agent that has strayed closes in again.
     const Vec3 position = transform().position();
-    const std::vector<Vec3> corners = Navigation::FindPath(position, *destination, agentType, snapRadius);
-    for (const Vec3& corner : corners)
-        if (glm::distance(corner, corners.front()) > cornerReach)
-            return Normalized(corner - Vec3(position.x, corners.front().y, position.z)) * speed;
+    if (!WayIsFresh(position)) {
+        way = Navigation::FindPath(position, *destination, agentType, snapRadius);
+        plannedTo = *destination;
+        plannedAt = Time::frameCount();
+    }
+    // Measured from beside the mesh, not from the foothold on it, so that an agent that has strayed closes in again.
+    const Vec3 foothold = way.empty() ? position : Vec3(position.x, way.front().y, position.z);
+    for (size_t i = way.empty() ? 0 : 1; i < way.size(); ++i)
+        if (glm::distance(way[i], foothold) > cornerReach) return Normalized(way[i] - foothold) * speed;
     return {};
+}
+
+bool NavAgent::WayIsFresh(Vec3 position) const {
+    // Near a turn the corner is soon behind the agent, where a stale way would lead it back.
+    constexpr float turnReach = 3.f;        ///< metres
+    constexpr float destinationJump = 5.f;  ///< metres
+    if (way.size() < 2 || Time::frameCount() - plannedAt >= framesPerPlan) return false;
+    if (glm::distance(*destination, plannedTo) > destinationJump) return false;
+    return way.size() == 2 || glm::distance(Flat(way[1]), Flat(position)) > turnReach;
 }
 
 }  // namespace Engine

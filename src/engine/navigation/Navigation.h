@@ -35,10 +35,20 @@ public:
     float speed = 3.5f;      ///< m/s; the length of `desiredVelocity`
     float snapRadius = 5.f;  ///< metres it may stray from the mesh and still count as on it
     std::optional<Vec3> destination;
+    /// A way found a few frames ago still leads there: it is found anew after this many frames, as the agent nears its
+    /// next turn, or when the destination jumps. 1 finds it every frame.
+    int framesPerPlan = 3;
 
     bool isOnNavMesh() const;
     /// Toward the next corner of the way; zero when disabled, off the mesh, without a destination, or there.
     Vec3 desiredVelocity() const;
+
+private:
+    bool WayIsFresh(Vec3 position) const;
+
+    mutable std::vector<Vec3> way;  ///< the corners last found, the foothold first
+    mutable Vec3 plannedTo{};
+    mutable int plannedAt = 0;  ///< frame
 };
 
 }  // namespace Engine
