@@ -43,7 +43,7 @@ void RegisterScenes() {
     Scenes::Register(StartSceneName, BuildStartScene);
     Scenes::Register(MainSceneName, BuildMainScene);
     Scenes::Register(GarageSceneName, BuildGarageScene);
-    Scenes::Register(RideSceneName, BuildRideScene);
+    Scenes::Register(RideSceneName, RideSceneSteps());
 }
 
 }  // namespace

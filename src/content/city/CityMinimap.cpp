@@ -2,6 +2,7 @@
 #include "content/city/CityScenery.h"
 #include "content/city/districts/Districts.h"
 #include "content/models/kit/Painter.h"
+#include "engine/host/WorkAhead.h"
 #include "engine/render/Texture.h"
 
 namespace Content {
@@ -74,8 +75,10 @@ Bitmap PaintMap() {
 
 }  // namespace
 
+/// Painted on the host's second thread where there is one, from scenery that this thread has finished.
 const MinimapProfile& CityMinimap() {
-    static const MinimapProfile profile{Texture::Lazy(Pixels, Pixels, PaintMap), {Shown.min(), Shown.max()}};
+    static const MinimapProfile profile{(CityScenery(), Texture::Lazy(Pixels, Pixels, WorkAhead::Plan(PaintMap))),
+                                        {Shown.min(), Shown.max()}};
     return profile;
 }
 

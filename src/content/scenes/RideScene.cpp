@@ -2,13 +2,16 @@
 #include "bike/input/PlayerInputController.h"
 #include "content/city/City.h"
 #include "content/city/CityLayout.h"
+#include "content/city/CityScenery.h"
 #include "content/city/CityTraffic.h"
+#include "content/city/scenery/Surfaces.h"
 #include "content/effects/Effects.h"
 #include "content/effects/Weather.h"
 #include "content/levels/FreeRide.h"
 #include "content/scenes/MainCamera.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/hud/Hud.h"
+#include "engine/render/Graphics.h"
 
 namespace Content {
 namespace {
@@ -22,15 +25,31 @@ void BuildControls(Scene& scene) {
 }  // namespace
 
 /// Roots wake in this order. The control settings must be loaded before the run writes to them.
-void BuildRideScene(Scene& scene) {
-    BuildControls(scene);
-    AddMainCamera(scene, City::PlayerSpot.ToWorld({0.f, 2.f, -5.f}), City::PlayerSpot.rotation());
-    BuildSharedEffects(scene);
-    BuildCity(scene);
-    BuildWeather(scene);
-    BuildTraffic(scene);
-    BuildGameplay(scene);
-    BuildHud(scene);
+std::vector<Scenes::Builder> RideSceneSteps() {
+    return {
+        [](Scene& scene) {
+            BuildControls(scene);
+            AddMainCamera(scene, City::PlayerSpot.ToWorld({0.f, 2.f, -5.f}), City::PlayerSpot.rotation());
+        },
+        BuildSharedEffects,
+        // Its map is painted beside the next steps.
+        [](Scene&) {
+            City::CityScenery();
+            CityMinimap();
+        },
+        [](Scene& scene) { BuildCity(scene); },
+        // The city's surfaces and its map reach the device in frames of their own, before the first picture.
+        [](Scene& scene) {
+            BuildWeather(scene);
+            Graphics::Prepare(City::CityMaterial()->GetTexture(Property::MainTexture));
+        },
+        [](Scene& scene) {
+            BuildTraffic(scene);
+            Graphics::Prepare(CityMinimap().texture);
+        },
+        BuildGameplay,
+        BuildHud,
+    };
 }
 
 }  // namespace Content

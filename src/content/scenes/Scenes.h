@@ -14,6 +14,7 @@ void BuildStartScene(Scene& scene);
 /// The managers and shared screens that stay beside the garage and the ride.
 void BuildMainScene(Scene& scene);
 void BuildGarageScene(Scene& scene);
-void BuildRideScene(Scene& scene);
+/// One step a frame: the city alone would hold a frame up for long.
+std::vector<Scenes::Builder> RideSceneSteps();
 
 }  // namespace Content

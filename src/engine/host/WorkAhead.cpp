@@ -1,23 +1,53 @@
 #include "engine/host/WorkAhead.h"
 
-#include <utility>
-#include <vector>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 
 namespace Engine::WorkAhead {
 namespace {
 
-std::vector<std::function<void()>> planned;
+struct Queue {
+    std::mutex lock;
+    std::condition_variable_any added;
+    std::deque<std::function<void()>> jobs;
+};
+
+Queue& queue() {
+    static auto& all = *new Queue;
+    return all;
+}
 
 }  // namespace
 
 void Detail::Add(std::function<void()> job) {
-    planned.push_back(std::move(job));
+    const std::scoped_lock hold(queue().lock);
+    queue().jobs.push_back(std::move(job));
+    queue().added.notify_one();
+}
+
+void RunPlanned() {
+    for (;;) {
+        std::unique_lock hold(queue().lock);
+        if (queue().jobs.empty()) return;
+        const std::function<void()> job = std::move(queue().jobs.front());
+        queue().jobs.pop_front();
+        hold.unlock();
+        job();
+    }
 }
 
 std::jthread Start() {
-    return std::jthread([jobs = std::exchange(planned, {})](const std::stop_token& stop) {
-        for (const auto& job : jobs)
-            if (!stop.stop_requested()) job();
+    return std::jthread([](const std::stop_token& stop) {
+        Queue& planned = queue();
+        std::unique_lock hold(planned.lock);
+        while (planned.added.wait(hold, stop, [&] { return !planned.jobs.empty(); })) {
+            const std::function<void()> job = std::move(planned.jobs.front());
+            planned.jobs.pop_front();
+            hold.unlock();
+            job();
+            hold.lock();
+        }
     });
 }
 

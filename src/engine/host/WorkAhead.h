@@ -22,7 +22,9 @@ std::function<Result()> Plan(Make make) {
     return [made] { return std::move(*made.get()); };
 }
 
-/// Works through what has been planned so far, in order, until the thread is destroyed.
+/// Works through what has been planned, in order, and what is planned later, until the thread is destroyed.
 [[nodiscard]] std::jthread Start();
+/// Does on this thread, in order, what has been planned and not yet begun.
+void RunPlanned();
 
 }  // namespace Engine::WorkAhead

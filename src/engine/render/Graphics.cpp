@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <deque>
+
 #include "engine/host/App.h"
 #include "engine/host/Window.h"
 #include "engine/render/Camera.h"
@@ -27,6 +29,7 @@ constexpr int SnapshotOversampling = 3;
 
 int level = 2;
 DrawStatistics lastStatistics;
+std::deque<std::shared_ptr<const Texture>> prepared;
 
 /// All that needs the context.
 struct Device {
@@ -119,9 +122,20 @@ const QualityProfile& quality() {
 void DrawFrame() {
     Device& device = TheDevice();
     // Samples can only be merged into a buffer of their own format, which the window's need not be.
-    if (quality().edgeSamples == 0 && Window::pixelSize() == App::screenSize) return DrawScreen(nullptr);
-    DrawScreen(&device.plain);
-    device.plain.CopyTo(0);
+    if (quality().edgeSamples == 0 && Window::pixelSize() == App::screenSize) {
+        DrawScreen(nullptr);
+    } else {
+        DrawScreen(&device.plain);
+        device.plain.CopyTo(0);
+    }
+    if (!prepared.empty()) {
+        prepared.front()->Upload();
+        prepared.pop_front();
+    }
+}
+
+void Prepare(std::shared_ptr<const Texture> texture) {
+    if (texture) prepared.push_back(std::move(texture));
 }
 
 Bitmap Capture() {

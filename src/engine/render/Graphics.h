@@ -2,6 +2,7 @@
 
 #include "engine/base/Bitmap.h"
 #include "engine/render/Environment.h"
+#include "engine/render/Texture.h"
 
 namespace Engine {
 
@@ -55,6 +56,10 @@ Bitmap Capture();
 Bitmap Capture(const Camera& camera, int width, int height);
 /// The meshes at and below `object`, which may be inactive, on a transparent ground and with smooth edges.
 Bitmap Snapshot(SceneObject& object, const SnapshotSettings& settings);
+
+/// Has the texture painted and sent to the device at the end of the next frame that is drawn, one texture a frame, so
+/// that the frame which first shows it is not held up. Costs nothing where nothing is drawn.
+void Prepare(std::shared_ptr<const Texture> texture);
 
 /// Of the last frame drawn or captured.
 const DrawStatistics& statistics();

@@ -12,12 +12,17 @@ constexpr float ProgressBeforeActivation = 0.9f;
 
 struct Registration {
     std::string name;
-    Scenes::Builder build;
+    std::vector<Scenes::Builder> steps;
 };
+
+/// Moves an operation on by a frame's worth, and says whether it is over.
+using Work = std::function<bool(SceneOperation&)>;
 
 struct Pending {
     std::shared_ptr<SceneOperation> operation;
-    Action carryOut;
+    Work work;
+    float firstProgress;  ///< shown from the frame that goes by before the work
+    bool begun = false;
 };
 
 struct Library {
@@ -26,6 +31,7 @@ struct Library {
     std::deque<Pending> pending;
     Scene kept{"Kept objects", -1};
     Ref<Scene> active;
+    const Scene* building = nullptr;  ///< whose step runs now
 };
 
 Library& library() {
@@ -41,8 +47,14 @@ Scene& Open(std::string name, int buildIndex) {
     return *library().open.emplace_back(std::make_unique<Scene>(std::move(name), buildIndex));
 }
 
-std::shared_ptr<SceneOperation> Enqueue(Action carryOut) {
-    return library().pending.emplace_back(std::make_shared<SceneOperation>(), std::move(carryOut)).operation;
+std::shared_ptr<SceneOperation> Enqueue(Work work, float firstProgress = ProgressBeforeActivation) {
+    return library().pending.emplace_back(std::make_shared<SceneOperation>(), std::move(work), firstProgress).operation;
+}
+
+/// From the last opened, as their destroy hooks expect.
+void UnloadAllBut(const Scene& kept, void (*unload)(Scene&)) {
+    auto& open = library().open;
+    while (open.size() > 1) unload(*open[open.size() - (open.back().get() == &kept ? 2 : 1)]);
 }
 
 template <class Test>
@@ -74,8 +86,48 @@ std::vector<Ref<SceneObject>> Scene::roots() const {
     return objects;
 }
 
+/// The steps before the last, one a frame. The last is left for the activation, which a load may hold back.
+struct Scenes::Loading {
+    int buildIndex;
+    LoadMode mode;
+    Ref<Scene> scene;
+    size_t stepsDone = 0;
+
+    const std::vector<Builder>& steps() const { return library().registered[buildIndex].steps; }
+
+    float progress() const {
+        const size_t early = steps().size() - 1;
+        return early == 0 ? ProgressBeforeActivation : ProgressBeforeActivation * float(stepsDone) / float(early);
+    }
+
+    bool Advance(SceneOperation& operation) {
+        if (!scene) {
+            scene = Open(library().registered[buildIndex].name, buildIndex);
+            stepsDone = 0;
+        }
+        if (stepsDone + 1 < steps().size()) {
+            RunStep(*scene, steps()[stepsDone++]);
+            operation.progress = progress();
+            return false;
+        }
+        if (!operation.allowActivation) return false;
+        if (mode == LoadMode::Single) {
+            UnloadAllBut(*scene, Unload);
+            library().active = scene;
+        }
+        RunStep(*scene, steps().back());
+        Activate(*scene);
+        return true;
+    }
+};
+
 void Scenes::Register(std::string name, Builder build) {
-    library().registered.push_back({std::move(name), std::move(build)});
+    Register(std::move(name), std::vector{std::move(build)});
+}
+
+void Scenes::Register(std::string name, std::vector<Builder> steps) {
+    if (steps.empty()) steps.emplace_back([](Scene&) {});
+    library().registered.push_back({std::move(name), std::move(steps)});
 }
 
 int Scenes::registeredCount() {
@@ -87,7 +139,9 @@ std::string Scenes::NameOf(int buildIndex) {
 }
 
 std::shared_ptr<SceneOperation> Scenes::LoadAsync(int buildIndex, LoadMode mode) {
-    return IsRegistered(buildIndex) ? Enqueue([=] { LoadNow(buildIndex, mode); }) : nullptr;
+    if (!IsRegistered(buildIndex)) return nullptr;
+    auto loading = std::make_shared<Loading>(buildIndex, mode);
+    return Enqueue([loading](SceneOperation& operation) { return loading->Advance(operation); }, loading->progress());
 }
 
 std::shared_ptr<SceneOperation> Scenes::LoadAsync(std::string_view name, LoadMode mode) {
@@ -102,21 +156,31 @@ Ref<Scene> Scenes::LoadNow(int buildIndex, LoadMode mode) {
 
     const Registration registration = library().registered[buildIndex];
     Scene& scene = Open(registration.name, buildIndex);
+    for (const Builder& step : registration.steps) RunStep(scene, step);
+    Activate(scene);
+    return scene;
+}
+
+void Scenes::RunStep(Scene& scene, const Builder& step) {
     // Whatever the builder creates joins the new scene, and sleeps until it is whole.
     const Ref<Scene> previous = std::exchange(library().active, scene);
-    CallSafely([&] { registration.build(scene); });
+    const Scene* const outer = std::exchange(library().building, &scene);
+    CallSafely([&] { step(scene); });
+    library().building = outer;
     if (previous) library().active = previous;
+}
 
+void Scenes::Activate(Scene& scene) {
     scene.loaded = true;
     Lifecycle::RefreshActivation(scene.roots());
     CallSafely([&] { SceneEvents::onLoaded.Raise(scene); });
-    return scene;
 }
 
 std::shared_ptr<SceneOperation> Scenes::UnloadAsync(Ref<Scene> scene) {
     if (!scene || !scene->isLoaded()) return nullptr;
-    return Enqueue([scene] {
+    return Enqueue([scene](SceneOperation&) {
         if (scene) Unload(*scene);
+        return true;
     });
 }
 
@@ -169,7 +233,8 @@ void Scenes::KeepAcrossLoads(SceneObject& object) {
 std::vector<Ref<SceneObject>> Scenes::AllRoots() {
     std::vector<Ref<SceneObject>> all = library().kept.roots();
     for (const auto& scene : library().open)
-        for (Transform* node : scene->rootNodes) all.push_back(node->object());
+        if (scene->isLoaded() || scene.get() == library().building)
+            for (Transform* node : scene->rootNodes) all.push_back(node->object());
     return all;
 }
 
@@ -183,15 +248,19 @@ void Scenes::Advance() {
     std::deque<Pending>& pending = library().pending;
     if (pending.empty()) return;
     // One frame goes by first, so that a loading screen is drawn before the work holds the next one up.
-    SceneOperation& operation = *pending.front().operation;
-    if (std::exchange(operation.progress, ProgressBeforeActivation) == 0.f || !operation.allowActivation) return;
+    Pending& next = pending.front();
+    SceneOperation& operation = *next.operation;
+    if (!std::exchange(next.begun, true)) {
+        operation.progress = next.firstProgress;
+        return;
+    }
+    if (!next.work(operation)) return;
 
-    const Pending next = std::move(pending.front());
+    const std::shared_ptr<SceneOperation> finished = next.operation;
     pending.pop_front();
-    next.carryOut();
-    operation.progress = 1.f;
-    operation.isDone = true;
-    CallSafely([&] { operation.completed.Raise(); });
+    finished->progress = 1.f;
+    finished->isDone = true;
+    CallSafely([&] { finished->completed.Raise(); });
 }
 
 }  // namespace Engine

@@ -50,18 +50,22 @@ public:
 
     /// Build indexes are given in the order of registration.
     static void Register(std::string name, Builder build);
+    /// A scene that an asynchronous load builds one step a frame, so that the frames between stay short. The last step
+    /// runs as the scene is activated; until then all of it sleeps.
+    static void Register(std::string name, std::vector<Builder> steps);
     static int registeredCount();
     /// Empty for an unknown index.
     static std::string NameOf(int buildIndex);
 
-    /// Null for an unknown scene. A single load unloads all others and makes the new scene the active one.
+    /// Null for an unknown scene. A single load unloads all others as it is activated and makes the new scene the
+    /// active one.
     static std::shared_ptr<SceneOperation> LoadAsync(int buildIndex, LoadMode mode);
     static std::shared_ptr<SceneOperation> LoadAsync(std::string_view name, LoadMode mode);
     static Ref<Scene> LoadNow(int buildIndex, LoadMode mode);
     /// Null for a scene that is not loaded.
     static std::shared_ptr<SceneOperation> UnloadAsync(Ref<Scene> scene);
 
-    /// In load order, without the holder of kept objects.
+    /// In load order, without the holder of kept objects and without a scene that is still being built.
     static std::vector<Ref<Scene>> loaded();
     /// Empty unless that scene is loaded.
     static Ref<Scene> Find(std::string_view name);
@@ -98,7 +102,11 @@ public:
     static void Advance();
 
 private:
+    struct Loading;
+
     static void Unload(Scene& scene);
+    static void RunStep(Scene& scene, const Builder& step);
+    static void Activate(Scene& scene);
 };
 
 }  // namespace Engine

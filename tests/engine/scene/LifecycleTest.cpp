@@ -160,6 +160,31 @@ TEST(Lifecycle, ASingleLoadSparesOnlyKeptObjectsAndWaitsForItsActivation) {
     for (const char* name : {"kept", "second", "beside"}) EXPECT_TRUE(Scenes::FindObject(name)) << name;
 }
 
+TEST(Lifecycle, ASceneBuiltInStepsSleepsUntilWholeAndWakesInOrder) {
+    const auto root = [](const char* name) {
+        return [name](Scene& scene) { scene.Add(name).AddComponent<Witness>(); };
+    };
+    Scenes::Register("Steps", {root("first"), root("second"), root("third")});
+    const auto load = Scenes::LoadAsync("Steps", LoadMode::Additive);
+    std::vector<float> progress;
+    for (int frame = 0; frame < 3; ++frame) {
+        RunFrames();
+        progress.push_back(load->progress);
+        EXPECT_FALSE(Scenes::Find("Steps")) << frame;
+        EXPECT_FALSE(Scenes::FindObject("first", Search::IncludeInactive)) << frame;
+    }
+    EXPECT_THAT(progress, ElementsAre(0.f, 0.45f, 0.9f));
+    EXPECT_THAT(calls, IsEmpty());
+
+    RunFrames(2);
+    EXPECT_TRUE(load->isDone);
+    ASSERT_TRUE(Scenes::Find("Steps"));
+    EXPECT_EQ(Scenes::Find("Steps")->roots().size(), 3u);
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("first.Awake", "first.OnEnable", "second.Awake", "second.OnEnable", "third.Awake",
+                            "third.OnEnable", "first.Start", "second.Start", "third.Start"));
+}
+
 TEST(Lifecycle, ASuspendedGameStandsStill) {
     Spawn<Ticker>();
     RunFrames();
