@@ -123,7 +123,7 @@ void Body::MoveChild(Shape& shape) {
 }
 
 void Body::MarkChanged() {
-    if (!isEnabled || isQueued) return;
+    if (!isEnabled || isQueued || isShowing) return;
     uint32_t layers = 0;
     for (const Shape* shape : attached) layers |= 1u << shape->layer;
     World::Get().Queue(*this, layers);
@@ -260,7 +260,9 @@ void Body::Show(btScalar blend) {
         position = previousPose.getOrigin().lerp(position, blend);
         rotation = previousPose.getRotation().slerp(rotation, blend);
     }
+    isShowing = true;
     owner.transform().SetPose(FromBullet(position), FromBullet(rotation));
+    isShowing = false;
     Remember();
 }
 

@@ -61,6 +61,9 @@ public:
     int depth = 0;  ///< in the hierarchy; parents are shown before their children
     bool isEnabled = false, isKinematic = false, detectCollisions = true;
     bool isQueued = false, isMoving = false, movedThisStep = false;
+    /// While the physics writes its pose to the transform: the change it hears of then is its own, and moves none of
+    /// the colliders on its object.
+    bool isShowing = false;
 
 private:
     /// The transform as it was last written or read, to tell the game's writes from our own.

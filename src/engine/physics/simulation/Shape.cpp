@@ -73,6 +73,8 @@ void Shape::Disable() {
 }
 
 void Shape::MarkMoved() {
+    // The body has read its own transform as it was shown, so that it will hear of the next change.
+    if (!isStale && body && body->isShowing && &collider.transform() == &body->owner.transform()) return;
     // A stale shape has yet to read its layer.
     if (isEnabled) World::Get().Queue(*this, isStale ? ~0u : 1u << layer);
 }
