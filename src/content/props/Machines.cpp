@@ -5,6 +5,7 @@
 #include "content/models/kit/Model.h"
 #include "core/Layers.h"
 #include "engine/physics/Joint.h"
+#include "gameplay/objects/MachineSleep.h"
 #include "gameplay/objects/Obstacles.h"
 #include "gameplay/props/MovingPlatforms.h"
 
@@ -26,6 +27,13 @@ RigidBody& AddMovingPart(SceneObject& part) {
     body.useGravity = body.canSleep = false;
     body.interpolate = true;
     return body;
+}
+
+/// Nobody sees a machine move from further away than it is drawn.
+void SleepOutOfSight(SceneObject& machine, SceneObject& part) {
+    auto& sleep = machine.AddComponent<MachineSleep>();
+    sleep.wakeDistance = Sight + 20.f;
+    sleep.parts = {part};
 }
 
 }  // namespace
@@ -55,6 +63,7 @@ SceneObject& AddSpinner(SceneObject& parent, Vec3 position, float reach, float t
     auto& motor = arm.AddComponent<SpinItem>();
     motor.body = body;
     motor.torque = Sign(turnRate) * 0.05f;
+    SleepOutOfSight(spinner, arm);
     return spinner;
 }
 
@@ -91,6 +100,7 @@ SceneObject& AddPiston(SceneObject& parent, Vec3 position, Quat rotation, float 
     drive.rigid = body;
     drive.speed = pace;
     drive.length = 0.65f * stroke * pace * std::hypot(pace, body.drag);
+    SleepOutOfSight(piston, ram);
     return piston;
 }
 

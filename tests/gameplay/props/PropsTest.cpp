@@ -2,6 +2,8 @@
 
 #include "content/props/Machines.h"
 #include "core/Layers.h"
+#include "engine/render/Camera.h"
+#include "gameplay/objects/MachineSleep.h"
 #include "gameplay/props/MovingPlatforms.h"
 #include "gameplay/props/TriggerActiveRigid.h"
 #include "support/DressedBike.h"
@@ -129,6 +131,42 @@ TEST(Props, MachinesKeepMovingThroughTheirWholeRange) {
     EXPECT_LT(swept.size().x + swept.size().y, 0.05f);
     const Vec3 spin = stage.transform().FindDeep("Arm")->object().GetComponent<RigidBody>()->angularVelocity();
     EXPECT_NEAR(spin.y * RadToDeg, -90.f, 3.f);
+}
+
+TEST(Props, MachinesRestOutOfSightAndMoveThroughTheirWholeRangeAgainInSight) {
+    Yard();
+    SceneObject& stage = Stage([](SceneObject& root) {
+        AddPiston(root, {}, {}, 6.f, 1.6f);
+        AddSpinner(root, {20.f, 0.f, 0.f}, 4.f, -90.f);
+    });
+    Camera& camera = Spawn<Camera>();
+    camera.transform().setPosition({0.f, 2.f, 30.f});
+    const Transform& ram = *stage.transform().FindDeep("Ram");
+    const RigidBody& arm = *stage.transform().FindDeep("Arm")->object().GetComponent<RigidBody>();
+    const Vec3 rest = ram.position();
+    Bounds awake;
+    for (int i = 0; i < 40; ++i) {
+        RunFor(0.1f);
+        awake.Add(ram.position());
+    }
+    EXPECT_GT(awake.size().z, 5.f);
+
+    camera.transform().setPosition({0.f, 2.f, 2000.f});
+    RunFor(1.f);
+    EXPECT_EQ(ram.position(), rest);
+    EXPECT_FALSE(arm.activeAndEnabled());
+    for (const Ref<MachineSleep>& machine : stage.GetComponentsInChildren<MachineSleep>())
+        EXPECT_TRUE(machine->isAsleep());
+
+    camera.transform().setPosition({0.f, 2.f, 30.f});
+    RunFor(5.f);
+    Bounds swept;
+    for (int i = 0; i < 50; ++i) {
+        RunFor(0.1f);
+        swept.Add(ram.position());
+    }
+    EXPECT_NEAR(swept.size().z, 6.f, 0.3f);
+    EXPECT_NEAR(arm.angularVelocity().y * RadToDeg, -90.f, 3.f);
 }
 
 }  // namespace
