@@ -2,11 +2,13 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <chrono>
 #include <deque>
 
 #include "engine/host/App.h"
 #include "engine/host/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/pipeline/JoinedMeshes.h"
 #include "engine/render/pipeline/OverlayPass.h"
 #include "engine/render/pipeline/ScenePass.h"
@@ -29,7 +31,31 @@ constexpr int SnapshotOversampling = 3;
 
 int level = 2;
 DrawStatistics lastStatistics;
-std::deque<std::shared_ptr<const Texture>> prepared;
+/// Time that a drawn frame may spend on what was prepared, beyond the first piece of it.
+constexpr std::chrono::milliseconds PrepareBudget{40};
+
+bool drawsFrames = false;
+/// Each sends one texture or mesh to the device, unless it has gone.
+std::deque<std::function<void()>> prepared;
+
+template <class Resource>
+bool Enqueue(const std::shared_ptr<const Resource>& resource) {
+    if (!resource || !drawsFrames) return false;
+    prepared.emplace_back([weak = std::weak_ptr(resource)] {
+        if (const std::shared_ptr<const Resource> kept = weak.lock()) kept->Upload();
+    });
+    return true;
+}
+
+void SendPrepared() {
+    const auto start = std::chrono::steady_clock::now();
+    while (!prepared.empty()) {
+        const std::function<void()> send = std::move(prepared.front());
+        prepared.pop_front();
+        send();
+        if (std::chrono::steady_clock::now() - start > PrepareBudget) return;
+    }
+}
 
 /// All that needs the context.
 struct Device {
@@ -120,6 +146,7 @@ const QualityProfile& quality() {
 }
 
 void DrawFrame() {
+    drawsFrames = true;
     Device& device = TheDevice();
     // Samples can only be merged into a buffer of their own format, which the window's need not be.
     if (quality().edgeSamples == 0 && Window::pixelSize() == App::screenSize) {
@@ -128,19 +155,23 @@ void DrawFrame() {
         DrawScreen(&device.plain);
         device.plain.CopyTo(0);
     }
-    if (!prepared.empty()) {
-        prepared.front()->Upload();
-        prepared.pop_front();
-    }
+    SendPrepared();
 }
 
-void Prepare(std::shared_ptr<const Texture> texture) {
-    if (texture) prepared.push_back(std::move(texture));
+bool Prepare(const std::shared_ptr<const Texture>& texture) {
+    return Enqueue(texture);
+}
+
+bool Prepare(const std::shared_ptr<const Mesh>& mesh) {
+    return Enqueue(mesh);
 }
 
 Bitmap Capture() {
+    drawsFrames = true;
     DrawScreen(&TheDevice().plain);
-    return TheDevice().plain.Read();
+    Bitmap picture = TheDevice().plain.Read();
+    SendPrepared();
+    return picture;
 }
 
 Bitmap Capture(const Camera& camera, int width, int height) {

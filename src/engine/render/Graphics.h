@@ -7,6 +7,7 @@
 namespace Engine {
 
 class Camera;
+class Mesh;
 
 /// What a quality level pays for.
 struct QualityProfile {
@@ -57,9 +58,11 @@ Bitmap Capture(const Camera& camera, int width, int height);
 /// The meshes at and below `object`, which may be inactive, on a transparent ground and with smooth edges.
 Bitmap Snapshot(SceneObject& object, const SnapshotSettings& settings);
 
-/// Has the texture painted and sent to the device at the end of the next frame that is drawn, one texture a frame, so
-/// that the frame which first shows it is not held up. Costs nothing where nothing is drawn.
-void Prepare(std::shared_ptr<const Texture> texture);
+/// Has the texture painted, or the mesh made, and sent to the device at the end of a later frame that is drawn or
+/// captured, in order and a few a frame, so that the frame which first shows it is not held up. Until a frame has been
+/// drawn it takes nothing and says so; by its turn, what has gone is passed over.
+bool Prepare(const std::shared_ptr<const Texture>& texture);
+bool Prepare(const std::shared_ptr<const Mesh>& mesh);
 
 /// Of the last frame drawn or captured.
 const DrawStatistics& statistics();
