@@ -26,10 +26,14 @@ void BuildControls(Scene& scene) {
 
 /// Roots wake in this order. The control settings must be loaded before the run writes to them.
 std::vector<Scenes::Builder> RideSceneSteps() {
+    // The scenery is laid out in halves. The city's surfaces and its map, and the batches of the city, reach the
+    // device in frames of their own before the first picture, and in the frame after the one that asks for them.
     return {
         [](Scene& scene) {
             BuildControls(scene);
             AddMainCamera(scene, City::PlayerSpot.ToWorld({0.f, 2.f, -5.f}), City::PlayerSpot.rotation());
+            City::BuildSceneryAhead(0.5f);
+            Graphics::Prepare(City::CityMaterial()->GetTexture(Property::MainTexture));
         },
         BuildSharedEffects,
         // Its map is painted beside the next steps.
@@ -37,16 +41,12 @@ std::vector<Scenes::Builder> RideSceneSteps() {
             City::CityScenery();
             CityMinimap();
         },
-        [](Scene& scene) { BuildCity(scene); },
-        // The city's surfaces and its map reach the device in frames of their own, before the first picture.
         [](Scene& scene) {
-            BuildWeather(scene);
-            Graphics::Prepare(City::CityMaterial()->GetTexture(Property::MainTexture));
-        },
-        [](Scene& scene) {
-            BuildTraffic(scene);
+            BuildCity(scene);
             Graphics::Prepare(CityMinimap().texture);
         },
+        BuildWeather,
+        BuildTraffic,
         BuildGameplay,
         BuildHud,
     };

@@ -35,26 +35,33 @@ DrawStatistics lastStatistics;
 constexpr std::chrono::milliseconds PrepareBudget{40};
 
 bool drawsFrames = false;
+int framesSent = 0;  ///< frames drawn or captured
+struct Preparation {
+    int askedIn;  ///< the value of `framesSent` then
+    std::function<void()> send;
+};
 /// Each sends one texture or mesh to the device, unless it has gone.
-std::deque<std::function<void()>> prepared;
+std::deque<Preparation> prepared;
 
 template <class Resource>
 bool Enqueue(const std::shared_ptr<const Resource>& resource) {
     if (!resource || !drawsFrames) return false;
-    prepared.emplace_back([weak = std::weak_ptr(resource)] {
-        if (const std::shared_ptr<const Resource> kept = weak.lock()) kept->Upload();
-    });
+    prepared.push_back({framesSent, [weak = std::weak_ptr(resource)] {
+                            if (const std::shared_ptr<const Resource> kept = weak.lock()) kept->Upload();
+                        }});
     return true;
 }
 
+/// Not what was asked for in this frame, which may already have much else to do.
 void SendPrepared() {
     const auto start = std::chrono::steady_clock::now();
-    while (!prepared.empty()) {
-        const std::function<void()> send = std::move(prepared.front());
+    while (!prepared.empty() && prepared.front().askedIn < framesSent) {
+        const std::function<void()> send = std::move(prepared.front().send);
         prepared.pop_front();
         send();
-        if (std::chrono::steady_clock::now() - start > PrepareBudget) return;
+        if (std::chrono::steady_clock::now() - start > PrepareBudget) break;
     }
+    ++framesSent;
 }
 
 /// All that needs the context.

@@ -59,8 +59,8 @@ Bitmap Capture(const Camera& camera, int width, int height);
 Bitmap Snapshot(SceneObject& object, const SnapshotSettings& settings);
 
 /// Has the texture painted, or the mesh made, and sent to the device at the end of a later frame that is drawn or
-/// captured, in order and a few a frame, so that the frame which first shows it is not held up. Until a frame has been
-/// drawn it takes nothing and says so; by its turn, what has gone is passed over.
+/// captured, not the one in which it is asked for, in order and a few a frame: so the frame which first shows it is not
+/// held up. Until a frame has been drawn it takes nothing and says so; by its turn, what has gone is passed over.
 bool Prepare(const std::shared_ptr<const Texture>& texture);
 bool Prepare(const std::shared_ptr<const Mesh>& mesh);
 

@@ -11,13 +11,8 @@ void PictureReveal::Awake() {
     if (image) shownAlpha = image->color.a;
 }
 
-void PictureReveal::OnEnable() {
-    framesShown = 0;
-}
-
 void PictureReveal::Update() {
     if (!image) return;
-    ++framesShown;
     const std::shared_ptr<Texture> texture = image->sprite ? image->sprite->texture : nullptr;
     if (!texture || texture->isPainted()) {
         if (!std::exchange(hidden, false)) return;
@@ -31,8 +26,7 @@ void PictureReveal::Update() {
         image->color.a = shownAlpha;
         image->setEnabled(false);
     }
-    if (framesShown > 1 && asked != texture.get() && texture->canPaintNow() && Graphics::Prepare(texture))
-        asked = texture.get();
+    if (asked != texture.get() && texture->canPaintNow() && Graphics::Prepare(texture)) asked = texture.get();
 }
 
 }  // namespace Engine

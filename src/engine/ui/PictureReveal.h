@@ -8,21 +8,19 @@ namespace Engine {
 class Texture;
 
 /// Hides the image on its object while its sprite's picture is still to be painted, and fades it in once it is. Where
-/// frames are drawn the picture is painted at the end of one, from the second frame in which the image shows and as
-/// soon as that waits for no other thread, so that the screen it is on is drawn first. Elsewhere it stays hidden.
+/// frames are drawn the picture is painted at the end of one after the first in which the image shows, as soon as that
+/// waits for no other thread, so that the screen it is on is drawn first. Elsewhere it stays hidden.
 class PictureReveal : public Component {
 public:
     float fadeTime = 0.3f;  ///< seconds of real time
 
 private:
     void Awake() override;
-    void OnEnable() override;
     void Update() override;
 
     Ref<Image> image;
     Tween fade;
     const Texture* asked = nullptr;  ///< last handed to be painted
-    int framesShown = 0;
     bool hidden = false;
     float shownAlpha = 1.f;  ///< the image's own
 };

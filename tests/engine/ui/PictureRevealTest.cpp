@@ -47,6 +47,7 @@ TEST_F(Reveal, PaintsAfterTheFirstDrawnFrameOnceNothingIsLeftToWaitForAndThenFad
     EXPECT_EQ(paintings, 0) << "the other thread is not done";
     finished = true;
     DrawnFrame();
+    DrawnFrame();
     EXPECT_EQ(paintings, 1);
     EXPECT_FALSE(image.enabled()) << "painted after the frame's update";
 
@@ -60,7 +61,8 @@ TEST_F(Reveal, PaintsAfterTheFirstDrawnFrameOnceNothingIsLeftToWaitForAndThenFad
 TEST_F(Reveal, HoldsTheFirstFrameBackForNoPaintingOfItsOwn) {
     Image& image = Show({});
     DrawnFrame();
-    EXPECT_EQ(paintings, 0);
+    DrawnFrame();
+    EXPECT_EQ(paintings, 0) << "not in the frame that asks for it";
     DrawnFrame();
     EXPECT_EQ(paintings, 1);
     RunFrames();
