@@ -11,6 +11,7 @@
 #include "content/scenes/MainCamera.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/hud/Hud.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 
 namespace Content {
@@ -20,6 +21,16 @@ void BuildControls(Scene& scene) {
     SceneObject& controls = scene.Add("Controls");
     controls.AddComponent<GameBoot>();
     controls.AddComponent<PlayerInputController>();
+}
+
+/// The city as the camera will first see it, drawn while it sleeps, so that its first picture is not held up.
+void RehearseFirstPicture(Scene& scene) {
+    const std::vector<Ref<SceneObject>> roots = scene.roots();
+    for (const Ref<SceneObject>& root : roots)
+        if (const Ref<Camera> camera = root->GetComponent<Camera>()) {
+            Graphics::Rehearse(camera, roots);
+            return;
+        }
 }
 
 }  // namespace
@@ -46,7 +57,10 @@ std::vector<Scenes::Builder> RideSceneSteps() {
             Graphics::Prepare(CityMinimap().texture);
         },
         BuildWeather,
-        BuildTraffic,
+        [](Scene& scene) {
+            BuildTraffic(scene);
+            RehearseFirstPicture(scene);
+        },
         BuildGameplay,
         BuildHud,
     };

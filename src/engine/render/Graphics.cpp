@@ -27,7 +27,6 @@ constexpr QualityProfile Profiles[QualityLevels] = {
      .fineTextures = true},
     {.viewScale = 1.f, .shadowMapSize = 2048, .edgeSamples = 4, .lampDistance = 40.f, .fineTextures = true},
 };
-constexpr int SnapshotOversampling = 3;
 
 int level = 2;
 DrawStatistics lastStatistics;
@@ -70,6 +69,7 @@ struct Device {
     OverlayPass overlayPass;
     RenderTarget plain;
     RenderTarget multisampled;
+    RenderTarget rehearsal;
     DrawList list;
 };
 
@@ -188,8 +188,8 @@ Bitmap Capture(const Camera& camera, int width, int height) {
 
 Bitmap Snapshot(SceneObject& object, const SnapshotSettings& settings) {
     Device& device = TheDevice();
-    View view{.width = settings.width * SnapshotOversampling,
-              .height = settings.height * SnapshotOversampling,
+    View view{.width = settings.width * settings.oversampling,
+              .height = settings.height * settings.oversampling,
               .atmosphere = settings.atmosphere,
               .quality = {.fineTextures = true}};
     view.atmosphere.hasSky = false;
@@ -207,7 +207,31 @@ Bitmap Snapshot(SceneObject& object, const SnapshotSettings& settings) {
     RenderTarget target;
     target.Use(view.width, view.height);
     device.scenePass.Draw(list, target.id(), Colors::Clear);
-    return Reduce(target.Read(), SnapshotOversampling);
+    return Reduce(target.Read(), settings.oversampling);
+}
+
+bool Rehearse(Ref<Camera> camera, std::vector<Ref<SceneObject>> roots) {
+    if (!drawsFrames || !camera) return false;
+    prepared.push_back({framesSent, [camera, roots = std::move(roots)] {
+                            if (!camera) return;
+                            constexpr int Width = 64;
+                            constexpr int Height = 36;
+                            View view = View::Of(*camera, Width, Height);
+                            for (const Ref<SceneObject>& root : roots)
+                                if (root && root->GetComponent<Environment>()) {
+                                    view.atmosphere = root->GetComponent<Environment>()->atmosphere;
+                                    break;
+                                }
+                            DrawList list;
+                            list.Begin(view);
+                            for (const Ref<SceneObject>& root : roots)
+                                if (root) SubmitMeshes(*root, list);
+                            list.Finish();
+                            Device& device = TheDevice();
+                            device.rehearsal.Use(Width, Height, view.quality.edgeSamples);
+                            device.scenePass.Draw(list, device.rehearsal.id(), view.atmosphere.horizonColor);
+                        }});
+    return true;
 }
 
 const DrawStatistics& statistics() {

@@ -111,8 +111,12 @@ Bitmap AddBike(Bitmap setting, const Poster& poster) {
     AddStillBike(bike, GetBikeModel(poster.bike));
     AddStillRider(bike, GetBikeModel(poster.bike).layout, poster.rider);
     const Vec3 middle = bike.transform().TransformPoint({0.f, 0.8f, 0.f});
-    const Bitmap photo = Graphics::Snapshot(
-        stage, {.width = BikeSize, .height = BikeSize, .eye = middle + Vec3{4.9f, -0.3f, 2.1f}, .target = middle});
+    // Large enough to need less smoothing, and it is taken while the loading screen shows.
+    const Bitmap photo = Graphics::Snapshot(stage, {.width = BikeSize,
+                                                    .height = BikeSize,
+                                                    .eye = middle + Vec3{4.9f, -0.3f, 2.1f},
+                                                    .target = middle,
+                                                    .oversampling = 2});
     DestroyNow(stage);
 
     Painter painter(0, 0);
