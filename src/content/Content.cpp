@@ -12,13 +12,16 @@
 #include "content/screens/ads/Ads.h"
 #include "content/screens/garage/Garage.h"
 #include "content/screens/hud/Hud.h"
+#include "content/screens/start/LoadingPictures.h"
 #include "content/sounds/Sounds.h"
 #include "core/util/MainThreadDispatcher.h"
 
 namespace Content {
 namespace {
 
+/// What is painted beside the loading screen is painted in this order, so its own pictures come first.
 void RegisterResources() {
+    RegisterLoadingPictures();
     RegisterSounds();
     City::RegisterSurfaces();
     RegisterAds();

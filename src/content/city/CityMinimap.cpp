@@ -75,10 +75,12 @@ Bitmap PaintMap() {
 
 }  // namespace
 
-/// Painted on the host's second thread where there is one, from scenery that this thread has finished.
+/// Painted, with its mipmaps, on the host's second thread where there is one, from scenery that this thread has
+/// finished.
 const MinimapProfile& CityMinimap() {
-    static const MinimapProfile profile{(CityScenery(), Texture::Lazy(Pixels, Pixels, WorkAhead::Plan(PaintMap))),
-                                        {Shown.min(), Shown.max()}};
+    static const MinimapProfile profile{
+        (CityScenery(), Texture::Lazy(Pixels, Pixels, WorkAhead::Plan([] { return WithMipmaps(PaintMap()); }), {})),
+        {Shown.min(), Shown.max()}};
     return profile;
 }
 

@@ -18,23 +18,48 @@ void BuildBlock(Scenery& scenery, const Streets::Block& block) {
     }
 }
 
-Scenery BuildScenery() {
+/// Each block has its own seed, so that a change to one leaves the others as they are. The roads come after them.
+constexpr uint64_t FirstSeed = 101;
+
+/// The scenery as far as it has been built.
+struct Unfinished {
     Scenery scenery;
-    BuildMeetingPoints(scenery);
-    BuildRamps(scenery);
-    // Each block has its own seed, so that a change to one leaves the others as they are.
-    uint64_t seed = 100;
-    for (const Streets::Block& block : Network().blocks()) {
-        scenery.random = RandomStream(++seed);
-        BuildBlock(scenery, block);
+    bool begun = false;
+    size_t blocksDone = 0;
+};
+
+Unfinished& unfinished() {
+    static auto& building = *new Unfinished;
+    return building;
+}
+
+void BuildBlocks(size_t count) {
+    Unfinished& building = unfinished();
+    if (!std::exchange(building.begun, true)) {
+        BuildMeetingPoints(building.scenery);
+        BuildRamps(building.scenery);
     }
-    scenery.random = RandomStream(++seed);
+    const std::vector<Streets::Block>& blocks = Network().blocks();
+    for (; building.blocksDone < std::min(count, blocks.size()); ++building.blocksDone) {
+        building.scenery.random = RandomStream(FirstSeed + building.blocksDone);
+        BuildBlock(building.scenery, blocks[building.blocksDone]);
+    }
+}
+
+Scenery BuildScenery() {
+    BuildBlocks(Network().blocks().size());
+    Scenery& scenery = unfinished().scenery;
+    scenery.random = RandomStream(FirstSeed + Network().blocks().size());
     BuildRoads(scenery);
     scenery.Finish();
-    return scenery;
+    return std::move(scenery);
 }
 
 }  // namespace
+
+void BuildSceneryAhead(float share) {
+    BuildBlocks(size_t(std::ceil(share * float(Network().blocks().size()))));
+}
 
 const Scenery& CityScenery() {
     static const Scenery scenery = BuildScenery();

@@ -1,5 +1,6 @@
 #include "engine/host/WorkAhead.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -12,6 +13,8 @@ struct Queue {
     std::condition_variable_any added;
     std::deque<std::function<void()>> jobs;
 };
+
+std::atomic<int> running;
 
 Queue& queue() {
     static auto& all = *new Queue;
@@ -37,7 +40,12 @@ void RunPlanned() {
     }
 }
 
+bool isRunning() {
+    return running.load() > 0;
+}
+
 std::jthread Start() {
+    ++running;
     return std::jthread([](const std::stop_token& stop) {
         Queue& planned = queue();
         std::unique_lock hold(planned.lock);
@@ -48,6 +56,7 @@ std::jthread Start() {
             job();
             hold.lock();
         }
+        --running;
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <future>
 #include <memory>
@@ -14,12 +15,29 @@ namespace Detail {
 void Add(std::function<void()> job);
 }
 
-/// Gives a function that hands the result over, once. `make` must create no `Object` and leave the game's state alone.
+/// Whether a thread started by `Start` is working through the plans.
+bool isRunning();
+
+/// Hands a planned result over, once; made here if the thread has not begun it, waited for if it has.
+template <class Result>
+class Planned {
+public:
+    explicit Planned(std::shared_future<std::shared_ptr<Result>> result) : made(std::move(result)) {}
+
+    Result operator()() const { return std::move(*made.get()); }
+    /// Whether handing it over would not wait for the other thread: it is made, or there is no such thread.
+    bool ready() const { return !isRunning() || made.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+
+private:
+    std::shared_future<std::shared_ptr<Result>> made;
+};
+
+/// `make` must create no `Object` and leave the game's state alone.
 template <class Make, class Result = std::invoke_result_t<Make>>
-std::function<Result()> Plan(Make make) {
+Planned<Result> Plan(Make make) {
     const auto made = std::async(std::launch::deferred, [make] { return std::make_shared<Result>(make()); }).share();
     Detail::Add([made] { made.wait(); });
-    return [made] { return std::move(*made.get()); };
+    return Planned<Result>(made);
 }
 
 /// Works through what has been planned, in order, and what is planned later, until the thread is destroyed.

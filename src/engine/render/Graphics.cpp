@@ -2,11 +2,13 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <chrono>
 #include <deque>
 
 #include "engine/host/App.h"
 #include "engine/host/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/pipeline/JoinedMeshes.h"
 #include "engine/render/pipeline/OverlayPass.h"
 #include "engine/render/pipeline/ScenePass.h"
@@ -25,11 +27,41 @@ constexpr QualityProfile Profiles[QualityLevels] = {
      .fineTextures = true},
     {.viewScale = 1.f, .shadowMapSize = 2048, .edgeSamples = 4, .lampDistance = 40.f, .fineTextures = true},
 };
-constexpr int SnapshotOversampling = 3;
 
 int level = 2;
 DrawStatistics lastStatistics;
-std::deque<std::shared_ptr<const Texture>> prepared;
+/// Time that a drawn frame may spend on what was prepared, beyond the first piece of it.
+constexpr std::chrono::milliseconds PrepareBudget{40};
+
+bool drawsFrames = false;
+int framesSent = 0;  ///< frames drawn or captured
+struct Preparation {
+    int askedIn;  ///< the value of `framesSent` then
+    std::function<void()> send;
+};
+/// Each sends one texture or mesh to the device, unless it has gone.
+std::deque<Preparation> prepared;
+
+template <class Resource>
+bool Enqueue(const std::shared_ptr<const Resource>& resource) {
+    if (!resource || !drawsFrames) return false;
+    prepared.push_back({framesSent, [weak = std::weak_ptr(resource)] {
+                            if (const std::shared_ptr<const Resource> kept = weak.lock()) kept->Upload();
+                        }});
+    return true;
+}
+
+/// Not what was asked for in this frame, which may already have much else to do.
+void SendPrepared() {
+    const auto start = std::chrono::steady_clock::now();
+    while (!prepared.empty() && prepared.front().askedIn < framesSent) {
+        const std::function<void()> send = std::move(prepared.front().send);
+        prepared.pop_front();
+        send();
+        if (std::chrono::steady_clock::now() - start > PrepareBudget) break;
+    }
+    ++framesSent;
+}
 
 /// All that needs the context.
 struct Device {
@@ -37,6 +69,7 @@ struct Device {
     OverlayPass overlayPass;
     RenderTarget plain;
     RenderTarget multisampled;
+    RenderTarget rehearsal;
     DrawList list;
 };
 
@@ -120,6 +153,7 @@ const QualityProfile& quality() {
 }
 
 void DrawFrame() {
+    drawsFrames = true;
     Device& device = TheDevice();
     // Samples can only be merged into a buffer of their own format, which the window's need not be.
     if (quality().edgeSamples == 0 && Window::pixelSize() == App::screenSize) {
@@ -128,19 +162,23 @@ void DrawFrame() {
         DrawScreen(&device.plain);
         device.plain.CopyTo(0);
     }
-    if (!prepared.empty()) {
-        prepared.front()->Upload();
-        prepared.pop_front();
-    }
+    SendPrepared();
 }
 
-void Prepare(std::shared_ptr<const Texture> texture) {
-    if (texture) prepared.push_back(std::move(texture));
+bool Prepare(const std::shared_ptr<const Texture>& texture) {
+    return Enqueue(texture);
+}
+
+bool Prepare(const std::shared_ptr<const Mesh>& mesh) {
+    return Enqueue(mesh);
 }
 
 Bitmap Capture() {
+    drawsFrames = true;
     DrawScreen(&TheDevice().plain);
-    return TheDevice().plain.Read();
+    Bitmap picture = TheDevice().plain.Read();
+    SendPrepared();
+    return picture;
 }
 
 Bitmap Capture(const Camera& camera, int width, int height) {
@@ -150,8 +188,8 @@ Bitmap Capture(const Camera& camera, int width, int height) {
 
 Bitmap Snapshot(SceneObject& object, const SnapshotSettings& settings) {
     Device& device = TheDevice();
-    View view{.width = settings.width * SnapshotOversampling,
-              .height = settings.height * SnapshotOversampling,
+    View view{.width = settings.width * settings.oversampling,
+              .height = settings.height * settings.oversampling,
               .atmosphere = settings.atmosphere,
               .quality = {.fineTextures = true}};
     view.atmosphere.hasSky = false;
@@ -169,7 +207,31 @@ Bitmap Snapshot(SceneObject& object, const SnapshotSettings& settings) {
     RenderTarget target;
     target.Use(view.width, view.height);
     device.scenePass.Draw(list, target.id(), Colors::Clear);
-    return Reduce(target.Read(), SnapshotOversampling);
+    return Reduce(target.Read(), settings.oversampling);
+}
+
+bool Rehearse(Ref<Camera> camera, std::vector<Ref<SceneObject>> roots) {
+    if (!drawsFrames || !camera) return false;
+    prepared.push_back({framesSent, [camera, roots = std::move(roots)] {
+                            if (!camera) return;
+                            constexpr int Width = 64;
+                            constexpr int Height = 36;
+                            View view = View::Of(*camera, Width, Height);
+                            for (const Ref<SceneObject>& root : roots)
+                                if (root && root->GetComponent<Environment>()) {
+                                    view.atmosphere = root->GetComponent<Environment>()->atmosphere;
+                                    break;
+                                }
+                            DrawList list;
+                            list.Begin(view);
+                            for (const Ref<SceneObject>& root : roots)
+                                if (root) SubmitMeshes(*root, list);
+                            list.Finish();
+                            Device& device = TheDevice();
+                            device.rehearsal.Use(Width, Height, view.quality.edgeSamples);
+                            device.scenePass.Draw(list, device.rehearsal.id(), view.atmosphere.horizonColor);
+                        }});
+    return true;
 }
 
 const DrawStatistics& statistics() {

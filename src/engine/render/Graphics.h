@@ -7,6 +7,7 @@
 namespace Engine {
 
 class Camera;
+class Mesh;
 
 /// What a quality level pays for.
 struct QualityProfile {
@@ -33,6 +34,7 @@ struct SnapshotSettings {
     Vec3 eye{2.f, 1.f, 2.f};  ///< in the object's space
     Vec3 target;
     float fieldOfView = 30.f;  ///< vertical, degrees
+    int oversampling = 3;      ///< pixels drawn a side for each pixel given, for smooth edges
     Atmosphere atmosphere = Atmosphere::Studio();
 };
 
@@ -57,9 +59,15 @@ Bitmap Capture(const Camera& camera, int width, int height);
 /// The meshes at and below `object`, which may be inactive, on a transparent ground and with smooth edges.
 Bitmap Snapshot(SceneObject& object, const SnapshotSettings& settings);
 
-/// Has the texture painted and sent to the device at the end of the next frame that is drawn, one texture a frame, so
-/// that the frame which first shows it is not held up. Costs nothing where nothing is drawn.
-void Prepare(std::shared_ptr<const Texture> texture);
+/// Has the texture painted, or the mesh made, and sent to the device at the end of a later frame that is drawn or
+/// captured, not the one in which it is asked for, in order and a few a frame: so the frame which first shows it is not
+/// held up. Until a frame has been drawn it takes nothing and says so; by its turn, what has gone is passed over.
+bool Prepare(const std::shared_ptr<const Texture>& texture);
+bool Prepare(const std::shared_ptr<const Mesh>& mesh);
+/// Draws what `camera` would see of the meshes at and below `roots`, awake or asleep, small and out of sight, in the
+/// light of the first `Environment` on a root, in turn with what is prepared: so a device that compiles its work when
+/// it is first asked for has most of what their first picture needs before it is wanted.
+bool Rehearse(Ref<Camera> camera, std::vector<Ref<SceneObject>> roots);
 
 /// Of the last frame drawn or captured.
 const DrawStatistics& statistics();

@@ -1,6 +1,7 @@
 #include "engine/render/StaticBatch.h"
 
 #include "engine/render/BatchRenderer.h"
+#include "engine/render/Graphics.h"
 
 namespace Engine {
 
@@ -18,6 +19,7 @@ void StaticBatch::Add(const BatchStyle& style, std::shared_ptr<Mesh> mesh, const
 void StaticBatch::Build(SceneObject& parent) {
     for (auto& [key, cell] : cells) {
         auto mesh = Mesh::Lazy(cell.bounds, [pieces = std::move(cell.pieces)] { return Merge(pieces); });
+        Graphics::Prepare(mesh);
         auto& renderer = parent.AddChild("Batch").AddComponent<BatchRenderer>(std::move(mesh), cell.style.material);
         renderer.drawDistance = cell.style.drawDistance;
         renderer.shadows = cell.style.shadows;

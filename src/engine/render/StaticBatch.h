@@ -16,7 +16,7 @@ struct BatchStyle {
 };
 
 /// Gathers scenery that never moves into one mesh for each style and square cell of the ground plan. A cell's
-/// triangles are merged only when it is first drawn.
+/// triangles are merged in the drawn frames after it is built, or when it is first drawn.
 class StaticBatch {
 public:
     /// A piece goes whole into the cell of its centre.

@@ -12,6 +12,34 @@
 namespace Engine {
 namespace {
 
+Bitmap HalfSize(const Bitmap& level, int layers) {
+    const int width = level.width;
+    const int height = level.height / layers;
+    const int halfWidth = std::max(width / 2, 1);
+    const int halfHeight = std::max(height / 2, 1);
+    Bitmap half(halfWidth, halfHeight * layers);
+    for (int layer = 0; layer < layers; ++layer) {
+        for (int y = 0; y < halfHeight; ++y) {
+            const auto row = [&](int at) {
+                return &level.pixels[size_t(layer * height + std::min(at, height - 1)) * size_t(width)];
+            };
+            const Color32* rows[2] = {row(y * 2), row(y * 2 + 1)};
+            Color32* out = &half.at(0, layer * halfHeight + y);
+            for (int x = 0; x < halfWidth; ++x) {
+                const int left = std::min(x * 2, width - 1);
+                const int right = std::min(x * 2 + 1, width - 1);
+                const auto mean = [&](uint8_t Color32::* channel) {
+                    return uint8_t((rows[0][left].*channel + rows[0][right].*channel + rows[1][left].*channel +
+                                    rows[1][right].*channel + 2) /
+                                   4);
+                };
+                out[x] = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
+            }
+        }
+    }
+    return half;
+}
+
 Bitmap PaintSoftDot(int size) {
     Bitmap dot(size, size);
     for (int y = 0; y < size; ++y) {
@@ -31,6 +59,13 @@ void FlipRows(Bitmap& bitmap) {
 
 }  // namespace
 
+std::vector<Bitmap> SmallerLevels(const Bitmap& picture, int layers) {
+    std::vector<Bitmap> levels;
+    for (const Bitmap* above = &picture; above->width > 1 || above->height > layers; above = &levels.back())
+        levels.push_back(HalfSize(*above, layers));
+    return levels;
+}
+
 std::shared_ptr<Texture> Texture::Create(Bitmap bitmap, Sampling sampling) {
     std::shared_ptr<Texture> texture(new Texture(bitmap.width, bitmap.height, sampling));
     texture->pixels = std::move(bitmap);
@@ -38,8 +73,15 @@ std::shared_ptr<Texture> Texture::Create(Bitmap bitmap, Sampling sampling) {
 }
 
 std::shared_ptr<Texture> Texture::Lazy(int width, int height, std::function<Bitmap()> paint, Sampling sampling) {
+    return Lazy(width, height, std::function<MipChain()>([paint = std::move(paint)] { return MipChain{paint()}; }),
+                sampling);
+}
+
+std::shared_ptr<Texture> Texture::Lazy(int width, int height, std::function<MipChain()> paint, Sampling sampling,
+                                       std::function<bool()> ready) {
     std::shared_ptr<Texture> texture(new Texture(width, height, sampling));
     texture->painter = std::move(paint);
+    texture->readiness = std::move(ready);
     return texture;
 }
 
@@ -57,18 +99,26 @@ const std::shared_ptr<Texture>& Texture::SoftDot() {
 }
 
 const Bitmap& Texture::bitmap() const {
-    if (painter) pixels = std::exchange(painter, nullptr)();
+    if (painter) {
+        MipChain painted = std::exchange(painter, nullptr)();
+        pixels = std::move(painted.picture);
+        smaller = std::move(painted.smaller);
+    }
     return pixels;
 }
 
 Bitmap& Texture::Edit() {
     bitmap();
     uploaded.reset();
+    smaller.clear();
     return pixels;
 }
 
 const GpuTexture& Texture::Upload() const {
-    if (!uploaded) uploaded = std::make_shared<GpuTexture>(bitmap(), sampling);
+    if (!uploaded) {
+        uploaded = std::make_shared<GpuTexture>(bitmap(), smaller, sampling);
+        smaller = {};  // the device holds them now
+    }
     return *uploaded;
 }
 

@@ -18,12 +18,30 @@ struct Sampling {
     int layers = 1;       ///< the bitmap is this many equal pictures, bottom to top; see `Shading::Facade`
 };
 
+/// A picture with its mipmaps: each level half the size of the one before, down to one pixel a layer.
+struct MipChain {
+    Bitmap picture;
+    std::vector<Bitmap> smaller;
+};
+
+/// The levels below `picture`, a stack of `layers` equal pictures: each 2 x 2 block becomes one pixel, and an odd edge
+/// repeats its last row or column. Needs no context, so it may run on any thread.
+std::vector<Bitmap> SmallerLevels(const Bitmap& picture, int layers = 1);
+inline MipChain WithMipmaps(Bitmap picture, int layers = 1) {
+    std::vector<Bitmap> smaller = SmallerLevels(picture, layers);
+    return {std::move(picture), std::move(smaller)};
+}
+
 /// A picture to draw with. It reaches the graphics device when it is first drawn.
 class Texture {
 public:
     static std::shared_ptr<Texture> Create(Bitmap bitmap, Sampling sampling = {});
     /// A texture of a known size whose pixels are made when they are first read. `paint` may take a snapshot.
     static std::shared_ptr<Texture> Lazy(int width, int height, std::function<Bitmap()> paint, Sampling sampling = {});
+    /// The same, for a painter that makes the mipmaps too, so that the upload does not. `ready`, where given, says
+    /// whether the painter could finish without waiting for work that it has left to another thread.
+    static std::shared_ptr<Texture> Lazy(int width, int height, std::function<MipChain()> paint, Sampling sampling,
+                                         std::function<bool()> ready = {});
     /// Reads the size now and the pixels when they are needed. Null when the file is not a readable picture.
     static std::shared_ptr<Texture> Load(const std::filesystem::path& pngFile, Sampling sampling = {});
     /// A white dot that fades to nothing at its rim: glows, smoke, blob shadows.
@@ -32,6 +50,10 @@ public:
     int width() const { return columns; }
     int height() const { return rows; }
     Vec2 size() const { return {float(columns), float(rows)}; }
+
+    bool isPainted() const { return !painter; }
+    /// Whether `bitmap` would not wait for another thread. It may still take long on this one.
+    bool canPaintNow() const { return !painter || !readiness || readiness(); }
 
     const Bitmap& bitmap() const;
     /// Write pixels through the result now, keeping its size, and they are sent again at the next draw.
@@ -47,7 +69,9 @@ private:
     int rows;
     Sampling sampling;
     mutable Bitmap pixels;
-    mutable std::function<Bitmap()> painter;
+    mutable std::vector<Bitmap> smaller;  ///< empty until a painter makes them, or after an edit
+    mutable std::function<MipChain()> painter;
+    std::function<bool()> readiness;
     mutable std::shared_ptr<GpuTexture> uploaded;
 };
 

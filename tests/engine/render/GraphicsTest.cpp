@@ -111,5 +111,28 @@ TEST_F(Drawing, ALazyTextureMayPhotographAnInactiveModelInTheMiddleOfAFrame) {
     EXPECT_EQ(thumbnail->bitmap().at(0, 0).a, 0);
 }
 
+TEST_F(Drawing, PreparedMeshesAreMadeInTheFrameAfterTheAskingOnceFramesAreDrawnAndWhatHasGoneIsPassedOver) {
+    int made = 0;
+    const auto lazy = [&] {
+        return Mesh::Lazy(Bounds{}, [&] {
+            ++made;
+            return MeshBuilder().Box({}, Vec3{1.f}).Data();
+        });
+    };
+    const std::shared_ptr<Mesh> early = lazy();
+    EXPECT_FALSE(Graphics::Prepare(early)) << "nothing is drawn yet";
+
+    (void)Graphics::Capture();
+    const std::shared_ptr<Mesh> kept = lazy();
+    std::shared_ptr<Mesh> dropped = lazy();
+    EXPECT_TRUE(Graphics::Prepare(dropped));
+    EXPECT_TRUE(Graphics::Prepare(kept));
+    dropped.reset();
+    (void)Graphics::Capture();
+    EXPECT_EQ(made, 0) << "not at the end of the frame that asks";
+    (void)Graphics::Capture();
+    EXPECT_EQ(made, 1) << "only the mesh that is still held";
+}
+
 }  // namespace
 }  // namespace Testing

@@ -18,11 +18,12 @@ Tile PaintSurface(Surface surface) {
     return PaintSign(surface);
 }
 
-Bitmap PaintAllSurfaces() {
+/// With its mipmaps, so that all of it is made beside the loading screen.
+MipChain PaintAllSurfaces() {
     Bitmap all(Tile::Width, Tile::Height * int(Surface::Count));
     for (int layer = 0; layer < int(Surface::Count); ++layer)
         std::ranges::copy(PaintSurface(Surface(layer)).bitmap.pixels, &all.at(0, layer * Tile::Height));
-    return all;
+    return WithMipmaps(std::move(all), int(Surface::Count));
 }
 
 }  // namespace

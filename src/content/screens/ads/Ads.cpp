@@ -10,7 +10,6 @@
 #include "ads/units/AdmobAppOpen.h"
 #include "ads/units/AdmobMrec.h"
 #include "content/scenes/MainCamera.h"
-#include "content/screens/start/LoadingPictures.h"
 #include "engine/render/Camera.h"
 
 namespace Content {
@@ -46,7 +45,6 @@ KestroAd& BuildNativeInterstitial(SceneObject& root, Canvas& screen) {
 void RegisterAds() {
     Resources::Add<AdsSettings>(AdsSettings::fileName, [] { return AdsSettings::Read("ads.json"); });
     Resources::AddTemplate("AdsManager", BuildAdsManager);
-    RegisterLoadingPictures();
 }
 
 AdsManager& BuildAdsManager(SceneObject& root) {

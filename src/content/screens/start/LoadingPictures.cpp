@@ -5,8 +5,11 @@
 #include "content/bikes/BikeDressing.h"
 #include "content/models/bikes/BikeModels.h"
 #include "content/models/kit/Painter.h"
+#include "engine/host/WorkAhead.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/PictureReveal.h"
 
 namespace Content {
 namespace {
@@ -81,46 +84,64 @@ void PaintRamp(Painter& painter) {
     painter.Line({lip.x, foot.y}, {Width, foot.y}, 3.f, Theme::Accent.WithAlpha(0.5f));
 }
 
-void PaintBike(Painter& painter, const Poster& poster, RandomStream& random) {
-    const Vec2 corner = SunCentre - Vec2{BikeSize / 2.f, BikeSize / 2.f - 20.f};
+void PaintStreaks(Painter& painter, const Poster& poster, RandomStream& random) {
     const Vec2 heading{std::cos(poster.pitch * DegToRad), std::sin(poster.pitch * DegToRad)};
     for (int streak = 0; streak < 6; ++streak) {
         const Vec2 head = SunCentre - heading * random.Range(240.f, 340.f) + Vec2{0.f, -60.f + 24.f * float(streak)};
         painter.Line(head, head - heading * random.Range(60.f, 220.f), 4.f, Colors::White.WithAlpha(0.4f));
     }
-
-    SceneObject& stage = SceneObject::Create("Poster");
-    SceneObject& bike = stage.AddChild("Bike", {}, Euler(-poster.pitch, 0.f, 0.f));
-    AddStillBike(bike, GetBikeModel(poster.bike));
-    AddStillRider(bike, GetBikeModel(poster.bike).layout, poster.rider);
-    const Vec3 middle = bike.transform().TransformPoint({0.f, 0.8f, 0.f});
-    const Bitmap photo = Graphics::Snapshot(
-        stage, {.width = BikeSize, .height = BikeSize, .eye = middle + Vec3{4.9f, -0.3f, 2.1f}, .target = middle});
-    DestroyNow(stage);
-    painter.Paint(corner, corner + Vec2{BikeSize}, [&](Vec2 pixel) {
-        const glm::ivec2 at = glm::clamp(glm::ivec2(pixel - corner), 0, BikeSize - 1);
-        return photo.at(at.x, at.y).ToColor();
-    });
 }
 
-void PaintPoster(Painter& painter, const Poster& poster) {
+/// All but the bike, which only this thread can photograph; it creates no object, so another thread may paint it.
+Bitmap PaintSetting(const Poster& poster) {
+    Painter painter(Width, Height);
     RandomStream random(uint64_t(poster.pitch));
     PaintSky(painter, poster, random);
     PaintSkyline(painter, 320.f, Lerp(poster.glow, poster.zenith, 0.3f), {}, random);
     PaintSkyline(painter, 230.f, Lerp(poster.glow, poster.zenith, 0.7f), poster.horizon, random);
     PaintSkyline(painter, 120.f, Lerp(poster.zenith, Theme::Night, 0.4f), Theme::Gold, random);
     PaintRamp(painter);
-    PaintBike(painter, poster, random);
+    PaintStreaks(painter, poster, random);
+    return std::move(painter.bitmap);
+}
+
+Bitmap AddBike(Bitmap setting, const Poster& poster) {
+    SceneObject& stage = SceneObject::Create("Poster");
+    SceneObject& bike = stage.AddChild("Bike", {}, Euler(-poster.pitch, 0.f, 0.f));
+    AddStillBike(bike, GetBikeModel(poster.bike));
+    AddStillRider(bike, GetBikeModel(poster.bike).layout, poster.rider);
+    const Vec3 middle = bike.transform().TransformPoint({0.f, 0.8f, 0.f});
+    // Large enough to need less smoothing, and it is taken while the loading screen shows.
+    const Bitmap photo = Graphics::Snapshot(stage, {.width = BikeSize,
+                                                    .height = BikeSize,
+                                                    .eye = middle + Vec3{4.9f, -0.3f, 2.1f},
+                                                    .target = middle,
+                                                    .oversampling = 2});
+    DestroyNow(stage);
+
+    Painter painter(0, 0);
+    painter.bitmap = std::move(setting);
+    const Vec2 corner = SunCentre - Vec2{BikeSize / 2.f, BikeSize / 2.f - 20.f};
+    painter.Paint(corner, corner + Vec2{BikeSize}, [&](Vec2 pixel) {
+        const glm::ivec2 at = glm::clamp(glm::ivec2(pixel - corner), 0, BikeSize - 1);
+        return photo.at(at.x, at.y).ToColor();
+    });
+    return std::move(painter.bitmap);
+}
+
+/// The setting is painted on the host's second thread where there is one, in the order of the posters.
+std::shared_ptr<Texture> PaintPoster(const Poster& poster) {
+    const WorkAhead::Planned<Bitmap> setting = WorkAhead::Plan([&poster] { return PaintSetting(poster); });
+    return Texture::Lazy(Width, Height,
+                         std::function<MipChain()>([&poster, setting] { return MipChain{AddBike(setting(), poster)}; }),
+                         {}, [setting] { return setting.ready(); });
 }
 
 }  // namespace
 
 void RegisterLoadingPictures() {
-    for (const Poster& poster : Posters) {
-        Resources::Add<Sprite>(poster.path, [&poster] {
-            return Sprite::Create(Painter::Lazy(Width, Height, [&poster](Painter& p) { PaintPoster(p, poster); }));
-        });
-    }
+    for (const Poster& poster : Posters)
+        Resources::Add<Sprite>(poster.path, [texture = PaintPoster(poster)] { return Sprite::Create(texture); });
 }
 
 std::vector<std::string> LoadingPicturePaths() {
@@ -130,8 +151,11 @@ std::vector<std::string> LoadingPicturePaths() {
 }
 
 Image& AddLoadingPicture(Parent parent) {
+    Image& ground = AddImage(parent, "Ground", Stretched(), Colors::White);
+    ground.gradient = {{{0.f, Theme::Night}, {1.f, Lerp(Theme::Night, Posters[0].zenith, 0.6f)}}};
     Image& picture = AddImage(parent, "Picture", Centered({Width, Height}));
     picture.sprite = Resources::Load<Sprite>(Posters[0].path);
+    picture.object().AddComponent<PictureReveal>();
     auto& fitter = picture.object().AddComponent<AspectRatioFitter>();
     fitter.mode = AspectRatioFitter::Mode::CoverParent;
     fitter.aspectRatio = float(Width) / Height;

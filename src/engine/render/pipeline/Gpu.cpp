@@ -9,36 +9,6 @@
 namespace Engine {
 namespace {
 
-/// The next smaller level of a picture of `layers` equal pictures, bottom to top: each 2 x 2 block becomes one pixel,
-/// and an odd edge repeats its last row or column.
-Bitmap HalfSize(const Bitmap& level, int layers) {
-    const int width = level.width;
-    const int height = level.height / layers;
-    const int halfWidth = std::max(width / 2, 1);
-    const int halfHeight = std::max(height / 2, 1);
-    Bitmap half(halfWidth, halfHeight * layers);
-    for (int layer = 0; layer < layers; ++layer) {
-        for (int y = 0; y < halfHeight; ++y) {
-            const auto row = [&](int at) {
-                return &level.pixels[size_t(layer * height + std::min(at, height - 1)) * size_t(width)];
-            };
-            const Color32* rows[2] = {row(y * 2), row(y * 2 + 1)};
-            Color32* out = &half.at(0, layer * halfHeight + y);
-            for (int x = 0; x < halfWidth; ++x) {
-                const int left = std::min(x * 2, width - 1);
-                const int right = std::min(x * 2 + 1, width - 1);
-                const auto mean = [&](uint8_t Color32::* channel) {
-                    return uint8_t((rows[0][left].*channel + rows[0][right].*channel + rows[1][left].*channel +
-                                    rows[1][right].*channel + 2) /
-                                   4);
-                };
-                out[x] = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
-            }
-        }
-    }
-    return half;
-}
-
 struct Abandoned {
     GlName::Kind kind;
     GLuint name;
@@ -136,7 +106,7 @@ void GpuMesh::Draw(int instances) const {
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, instances);
 }
 
-GpuTexture::GpuTexture(const Bitmap& bitmap, Sampling settings)
+GpuTexture::GpuTexture(const Bitmap& bitmap, std::span<const Bitmap> smaller, Sampling settings)
     : sampling(settings), target(settings.layers > 1 ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D) {
     glActiveTexture(GL_TEXTURE0 + UploadUnit);
     glBindTexture(target, name);
@@ -150,14 +120,12 @@ GpuTexture::GpuTexture(const Bitmap& bitmap, Sampling settings)
         }
     };
     send(0, bitmap);
-    // Made here rather than by the device, which is many times slower at it where it is the processor.
     if (sampling.mipmaps) {
-        Bitmap level = HalfSize(bitmap, sampling.layers);
-        for (int index = 1;; ++index) {
-            send(index, level);
-            if (level.width == 1 && level.height == sampling.layers) break;
-            level = HalfSize(level, sampling.layers);
-        }
+        // Made by us rather than by the device, which is many times slower at it where it is the processor.
+        const std::vector<Bitmap> made =
+            smaller.empty() ? SmallerLevels(bitmap, sampling.layers) : std::vector<Bitmap>{};
+        if (smaller.empty()) smaller = made;
+        for (size_t index = 0; index < smaller.size(); ++index) send(int(index) + 1, smaller[index]);
     }
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(target, axis, sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);

@@ -61,7 +61,8 @@ private:
 
 class GpuTexture {
 public:
-    GpuTexture(const Bitmap& bitmap, Sampling settings);
+    /// `smaller` holds the levels below `bitmap`, which are made here when it is empty and they are wanted.
+    GpuTexture(const Bitmap& bitmap, std::span<const Bitmap> smaller, Sampling settings);
 
     void Bind(int unit, bool fine = true) const;
 
