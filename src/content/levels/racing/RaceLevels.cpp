@@ -35,7 +35,7 @@ std::vector<Race> Races() {
         // Both avenues, then round the towers.
         {"racing_1",
          {{-3, 0}, {0, 0}, {0, 3}, {2, 3}, {2, 0}, {4, 0}},
-         {Curve::Linear({{130.f, 105.f}, {275.f, 140.f}}), 0.16f}},
+         {Curve::Linear({{130.f, 97.f}, {275.f, 130.f}}), 0.16f}},
         // Flat out round the ring, with a chicane among the warehouses.
         {"racing_2",
          {{-4, 1}, {-4, -2}, {-3, -3}, {0, -3}, {0, -2}, {2, -2}, {2, -3}, {3, -3}, {4, -2}, {4, 1}},
