@@ -3,6 +3,7 @@
 #include "content/bikes/dressing/Parts.h"
 #include "core/Layers.h"
 #include "engine/camera/FreeLookCamera.h"
+#include "engine/physics/Physics.h"
 
 namespace Content {
 namespace {
@@ -24,6 +25,7 @@ constexpr Chase WideChase{Mode::TPS2, {2.6f, 6.4f}, {0.f, 1.8f, 1.5f}, OrbitHead
 constexpr FreeLookCamera::Ring CrashRing{2.1f, 5.8f};
 constexpr Vec3 CinematicPoint{2.3f, 0.85f, 2.7f};
 constexpr float CinematicAimHeight = 0.85f;  ///< metres
+constexpr float CornerClearance = 0.3f;      ///< metres of free space round the camera at the end of a run
 
 // The swing from the cinematic point to behind the bike, which ends with the countdown.
 constexpr float SwingDelay = 1.3f;   ///< seconds
@@ -89,6 +91,32 @@ void PoseSwing(VirtualCamera& camera, const Transform& bike, float t) {
     camera.aim.trackedObjectOffset.y = CinematicAimHeight + 0.65f * t;
 }
 
+/// The corner of the bike, front ones first, from which the end of a run is seen; a wall or a parked car by the
+/// usual one would otherwise push the camera into the rider.
+Vec3 RoomiestCorner(const Transform& bike, LayerMask obstacles) {
+    const Vec3 centre = bike.TransformPoint(Axis::Up * CinematicAimHeight);
+    const Vec3 corners[] = {CinematicPoint,
+                            {-CinematicPoint.x, CinematicPoint.y, CinematicPoint.z},
+                            {CinematicPoint.x, CinematicPoint.y, -CinematicPoint.z},
+                            {-CinematicPoint.x, CinematicPoint.y, -CinematicPoint.z}};
+    Vec3 best = CinematicPoint;
+    float bestRoom = -1.f;
+    for (const Vec3& corner : corners) {
+        const Vec3 away = bike.TransformPoint(corner) - centre;
+        const float reach = Length(away);
+        const auto hit = Physics::SphereCast(centre, CornerClearance, away / reach, reach, obstacles);
+        const float room = hit ? hit->distance / reach : 1.f;
+        if (room >= 1.f) return corner;
+        if (room > bestRoom) std::tie(best, bestRoom) = std::tuple(corner, room);
+    }
+    return best;
+}
+
+void PoseAtCorner(VirtualCamera& camera, const Transform& bike, Vec3 corner) {
+    camera.body.followOffset = bike.TransformDirection(corner - CinematicPoint);
+    camera.aim.trackedObjectOffset.y = CinematicAimHeight;
+}
+
 /// The usual view would have a wreck below the picture's edge.
 void PoseOverWreck(VirtualCamera& camera) {
     camera.body.followOffset = Axis::Up * 0.6f - Flat(camera.follow->forward()) * 3.2f;
@@ -108,7 +136,15 @@ void DirectCinematic(VirtualCamera& camera, Ref<BikePhysics> bike, GameState sta
         swing(0.f);
         Tween::Progress(camera, SwingTime, swing).SetDelay(SwingDelay).SetEase(Ease::InOutSine);
     } else {
-        bike && bike->InCrash() ? PoseOverWreck(camera) : swing(0.f);
+        const bool isEnding = state >= GameState::WaitGameOver && state <= GameState::Complete;
+        if (bike && bike->InCrash()) {
+            PoseOverWreck(camera);
+        } else if (bike && isEnding) {
+            const Transform& rotator = *bike->bikeReferences.Rotator;
+            PoseAtCorner(camera, rotator, RoomiestCorner(rotator, camera.obstacleLayers));
+        } else {
+            swing(0.f);
+        }
     }
 }
 

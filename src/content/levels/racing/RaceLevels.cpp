@@ -35,15 +35,15 @@ std::vector<Race> Races() {
         // Both avenues, then round the towers.
         {"racing_1",
          {{-3, 0}, {0, 0}, {0, 3}, {2, 3}, {2, 0}, {4, 0}},
-         {Curve::Linear({{130.f, 105.f}, {275.f, 140.f}}), 0.16f}},
+         {Curve::Linear({{130.f, 97.f}, {275.f, 130.f}}), 0.16f}},
         // Flat out round the ring, with a chicane among the warehouses.
         {"racing_2",
          {{-4, 1}, {-4, -2}, {-3, -3}, {0, -3}, {0, -2}, {2, -2}, {2, -3}, {3, -3}, {4, -2}, {4, 1}},
-         {Curve::Linear({{130.f, 112.f}, {275.f, 160.f}}), 0.11f}},
+         {Curve::Linear({{130.f, 105.f}, {275.f, 150.f}}), 0.11f}},
         // The old town's lanes, the park, the towers and the crescent, and home along the ring.
         {"racing_3",
          {{1, -1}, {-4, -1}, {-4, 2}, {-3, 2}, {-1, 2}, {2, 2}, {3, 1}, {3, 0}, {4, 0}, {4, 3}, {3, 4}, {1, 4}},
-         {Curve::Linear({{130.f, 120.f}, {275.f, 165.f}}), 0.08f}},
+         {Curve::Linear({{130.f, 113.f}, {275.f, 156.f}}), 0.08f}},
     };
 }
 

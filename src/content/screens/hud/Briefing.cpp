@@ -56,7 +56,7 @@ void ShowBriefing(Text& goal, Ref<Image> icon) {
     briefing.icon = icon;
 }
 
-void AddWelcome(Parent parent) {
+CanvasGroup& AddWelcome(Parent parent) {
     // On a phone the speedometer stands beside the minimap, and leaves no more room than this.
     Image& plate = AddPlate(parent, "Welcome", At(Align::Top, {0.f, -Theme::Margin}, {700.f, 116.f}));
     AddLabel(plate, "Advice", Band(Align::Top, 44.f, -10.f, 30.f), "RIDE TO A BEACON ON THE MAP",
@@ -75,6 +75,7 @@ void AddWelcome(Parent parent) {
     GameplayController::GameplayStateChanged.Subscribe(group, [&group](GPState state) {
         if (state == GPState::RequestMission) Destroy(group.object());
     });
+    return group;
 }
 
 void AddMapLegend(Parent parent, const Place& place) {

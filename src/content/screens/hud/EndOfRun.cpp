@@ -11,7 +11,8 @@ namespace {
 
 /// Narrow enough to stand beside the medium rectangle on a 4:3 screen.
 constexpr Vec2 ResultSize{640.f, 820.f};
-constexpr float WalletRoom = 100.f;  ///< canvas units at the top of the screen
+constexpr float WalletRoom = 100.f;                         ///< canvas units at the top of the screen
+constexpr Color PrizeShadow = Color::Hex(0x4A5573, 0.95f);  ///< tints the prize where the bar has not reached
 
 /// One of the screens that take turns under the panel.
 RectTransform& AddStep(Parent panel, std::string name) {
@@ -99,7 +100,8 @@ void AddPrizeBar(Parent panel, UIReward& screen) {
     screen.processReward = bar.object();
     screen.processTransform = picture.transform();
     screen.processImageBackround = AddPicture(picture, "Silhouette", Stretched());
-    screen.processImageBackround->color = Colors::Black.WithAlpha(0.85f);
+    // The part still to be won reads as a dimmed prize, not as a hole in the panel.
+    screen.processImageBackround->color = PrizeShadow;
     screen.processImageFill = AddPicture(picture, "Fill", Stretched());
     screen.processImageFill->fillMode = FillMode::BottomToTop;
     screen.setImageThumb = true;

@@ -44,13 +44,14 @@ void BuildHud(Scene& scene) {
     RectTransform& instruments = AddInstrumentLayer(ride);
     AddMinimap(instruments);
     const SituationButtons situation = AddDashboard(instruments);
-    AddWelcome(instruments);
+    CanvasGroup& welcome = AddWelcome(instruments);
     AddNotifications(instruments);
     AddRideControls(instruments, situation, AddRideSettings(popups));
 
     RectTransform& offerArea = AddBannerSafeArea(offers);
-    AddMissionRequest(offerArea);
-    AddMissionReward(offerArea);
+    // An offer takes the welcome's place at the top of the screen.
+    for (UIAnim* offer : {&AddMissionRequest(offerArea), &AddMissionReward(offerArea)})
+        offer->onShowStart.Subscribe(welcome, [&welcome] { Destroy(welcome.object()); });
     AddEndOfRun(offers);
 }
 

@@ -11,6 +11,7 @@ constexpr Vec2 ButtonSize{330.f, Theme::TouchSize};
 /// A popup at the top of the screen. It has no blocker, as the player rides on under it.
 struct OfferCard {
     SceneObject& root;
+    UIAnim& anim;
     Image& panel;
     Image& icon;
     Text& heading;
@@ -36,7 +37,7 @@ OfferCard AddOfferCard(Parent parent, std::string name, std::string_view caption
     heading.style.lineHeight = 1.12f;
     Text& countdown =
         AddLabel(panel, "Countdown", Band(Align::Bottom, 32.f, 146.f, 40.f), "", Theme::Caption, Theme::Muted);
-    return {root.object(), panel, icon, heading, countdown};
+    return {root.object(), anim, panel, icon, heading, countdown};
 }
 
 Place LeftButton() {
@@ -49,7 +50,7 @@ Place RightButton() {
 
 }  // namespace
 
-void AddMissionRequest(Parent parent) {
+UIAnim& AddMissionRequest(Parent parent) {
     const OfferCard card = AddOfferCard(parent, "MissionRequest", "NEW MISSION", Theme::Accent);
     auto& popup = card.root.AddComponent<UIMissionRequest>();
     card.icon.color = Theme::Ink;
@@ -61,9 +62,10 @@ void AddMissionRequest(Parent parent) {
     popup.textAutoAccept = card.countdown;
     popup.decilineButton = AddButton(card.panel, "Decline", LeftButton(), "DECLINE", ButtonKind::Secondary);
     popup.acceptButton = AddButton(card.panel, "Accept", RightButton(), "ACCEPT");
+    return card.anim;
 }
 
-void AddMissionReward(Parent parent) {
+UIAnim& AddMissionReward(Parent parent) {
     const OfferCard card = AddOfferCard(parent, "MissionReward", "STUNT BONUS", Theme::Gold);
     auto& popup = card.root.AddComponent<UIMissionReward>();
     popup.icon = card.icon;
@@ -76,6 +78,7 @@ void AddMissionReward(Parent parent) {
     popup.textMultiReward = LabelOf(popup.scaleRewardBtn);
     AddIcon(popup.scaleRewardBtn, "Cash", At(Align::Right, {-24.f, 0.f}, {44.f, 44.f}), Theme::Icons::Cash,
             Theme::Gold);
+    return card.anim;
 }
 
 }  // namespace Content

@@ -21,8 +21,9 @@ SituationButtons AddDashboard(Parent parent);
 void AddRideControls(Parent parent, const SituationButtons& situation, UIAnim& settings);
 /// Stunt notices, the mission's clock, the collect toast, the countdown and the zone bar.
 void AddNotifications(Parent parent);
-void AddMissionRequest(Parent parent);
-void AddMissionReward(Parent parent);
+/// Each returns the card's fade.
+UIAnim& AddMissionRequest(Parent parent);
+UIAnim& AddMissionReward(Parent parent);
 /// `parent` is the whole screen.
 void AddEndOfRun(Parent parent);
 
@@ -31,7 +32,7 @@ void AddEndOfRun(Parent parent);
 /// Keeps `goal`, and the `icon` on a badge if there is one, on the kind of mission that is on offer or about to start.
 void ShowBriefing(Text& goal, Ref<Image> icon = {});
 /// Points to the missions and the garage for the first seconds of a ride.
-void AddWelcome(Parent parent);
+CanvasGroup& AddWelcome(Parent parent);
 /// What each marker of the minimap stands for.
 void AddMapLegend(Parent parent, const Place& place);
 /// What each of the round buttons under the wallet does.
