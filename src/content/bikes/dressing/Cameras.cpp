@@ -25,6 +25,9 @@ constexpr Chase WideChase{Mode::TPS2, {2.6f, 6.4f}, {0.f, 1.8f, 1.5f}, OrbitHead
 constexpr FreeLookCamera::Ring CrashRing{2.1f, 5.8f};
 constexpr Vec3 CinematicPoint{2.3f, 0.85f, 2.7f};
 constexpr float CinematicAimHeight = 0.85f;  ///< metres
+/// Metres the start's aim leads the bike by, so that the bike stands to one side and the countdown over the road
+/// ahead of it rather than over the rider.
+constexpr float CinematicLead = 0.95f;
 constexpr float CornerClearance = 0.3f;      ///< metres of free space round the camera at the end of a run
 
 // The swing from the cinematic point to behind the bike, which ends with the countdown.
@@ -88,6 +91,7 @@ void AddFirstPerson(CameraController& controller, SceneObject& lean, const BikeL
 void PoseSwing(VirtualCamera& camera, const Transform& bike, float t) {
     const Vec3 round = Euler(0.f, SwingAngle * t, 0.f) * CinematicPoint * Lerp(1.f, 1.5f, t);
     camera.body.followOffset = bike.TransformDirection(round + Axis::Up * t - CinematicPoint);
+    camera.aim.trackedObjectOffset.x = CinematicLead * (1.f - t);
     camera.aim.trackedObjectOffset.y = CinematicAimHeight + 0.65f * t;
 }
 
@@ -114,12 +118,14 @@ Vec3 RoomiestCorner(const Transform& bike, LayerMask obstacles) {
 
 void PoseAtCorner(VirtualCamera& camera, const Transform& bike, Vec3 corner) {
     camera.body.followOffset = bike.TransformDirection(corner - CinematicPoint);
+    camera.aim.trackedObjectOffset.x = 0.f;
     camera.aim.trackedObjectOffset.y = CinematicAimHeight;
 }
 
 /// The usual view would have a wreck below the picture's edge.
 void PoseOverWreck(VirtualCamera& camera) {
     camera.body.followOffset = Axis::Up * 0.6f - Flat(camera.follow->forward()) * 3.2f;
+    camera.aim.trackedObjectOffset.x = 0.f;
     camera.aim.trackedObjectOffset.y = 0.45f;
 }
 
