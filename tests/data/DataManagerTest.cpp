@@ -106,10 +106,20 @@ TEST(CurrencyManager, PaysAtOnceAndTheLabelFollowsTheCoins) {
     RunFor(3.f);
     EXPECT_EQ(wallet->softLabel->text(), "250");
 
+    // While the coins fly, the label holds the old balance; it never counts up from 0 again.
+    CurrencyManager::AddSoft(100);
+    int lowest = INT_MAX;
+    for (int frame = 0; frame < 180; ++frame) {
+        RunFrames();
+        lowest = std::min(lowest, std::stoi(wallet->softLabel->text()));
+    }
+    EXPECT_EQ(lowest, 250);
+    EXPECT_EQ(wallet->softLabel->text(), "350");
+
     CurrencyManager::AddSoft(-400, {}, {}, false);
     RunFor(1.f);
     EXPECT_EQ(wallet->softLabel->text(), "0");
-    EXPECT_EQ(SavedCash(), 250);
+    EXPECT_EQ(SavedCash(), 350);
     CurrencyManager::AddHard(1);
     EXPECT_EQ(SavedCash(), 0);
 

@@ -30,8 +30,11 @@ CurrencyManager::Purse CurrencyManager::PurseOf(CurrencyType currency) const {
 
 void CurrencyManager::Awake() {
     instance = this;
-    UserDataBase::OnSoftCurrencyChanged.Subscribe(this, [this](int, int) { RefreshLabels(); });
-    UserDataBase::OnHardCurrencyChanged.Subscribe(this, [this](int, int) { RefreshLabels(); });
+    const auto refresh = [this](int, int) {
+        if (!Adding) RefreshLabels();
+    };
+    UserDataBase::OnSoftCurrencyChanged.Subscribe(this, refresh);
+    UserDataBase::OnHardCurrencyChanged.Subscribe(this, refresh);
     DataManager::OnLoaded.Subscribe(this, &CurrencyManager::RefreshLabels);
     GameStateManager::OnGameStateChanged.Subscribe(this, &CurrencyManager::OnGameStateChanged);
 }
@@ -67,7 +70,11 @@ void CurrencyManager::Add(int value, CurrencyType currency, Ref<Transform> start
     const int before = purse.balance();
     const int after = std::max(SaturatingSum(before, value), 0);
     if (DataManager::UserData && after != before) {
+        // The label is counted below, or when the coins arrive, from the old balance; the refresh that the change
+        // raises would count it from 0 and show the player a wallet that empties and fills again.
+        Adding = true;
         (*DataManager::UserData.*purse.setBalance)(after);
+        Adding = false;
         if (isSave || currency == CurrencyType::Hard) DataManager::Save();
     }
 

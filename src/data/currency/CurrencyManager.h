@@ -63,6 +63,8 @@ private:
     /// The amounts whose coins are still in the air.
     static inline int SoftChanged = 0;
     static inline int HardChanged = 0;
+    /// An add is changing a balance, and counts the label itself.
+    static inline bool Adding = false;
 };
 
 }  // namespace Game
