@@ -11,6 +11,8 @@ namespace {
 constexpr float Clearance = 0.2f;    ///< metres kept between the camera and an obstacle
 constexpr float LeastShare = 0.25f;  ///< of its distance that the camera keeps, whatever is in the way
 constexpr float BackOutTime = 0.4f;  ///< seconds; it dodges in at once
+constexpr float RiseBelowShare = 0.5f;  ///< pulled in closer than this, the camera also rises
+constexpr float RiseShare = 0.6f;       ///< of its full distance that it rises by when pulled in all the way
 
 }  // namespace
 
@@ -33,7 +35,14 @@ CameraView VirtualCameraBase::Aim(Vec3 position, Vec3 point, Vec3 up, float delt
         if (const auto hit = Physics::SphereCast(point, Clearance, away / distance, distance, obstacleLayers))
             free = std::max(hit->distance / distance, LeastShare);
     clearShare = snap || free < clearShare ? free : Lerp(clearShare, free, DampingShare(BackOutTime, delta));
-    return {point + away * clearShare, LookRotation(-away, up), lens, distance * clearShare};
+    Vec3 place = point + away * clearShare;
+    if (clearShare < RiseBelowShare) {
+        // Pulled in close, it rises and looks down past the target, rather than into the back of its head.
+        float rise = (1.f - clearShare / RiseBelowShare) * distance * RiseShare;
+        if (const auto hit = Physics::SphereCast(place, Clearance, up, rise, obstacleLayers)) rise = hit->distance;
+        place += up * rise;
+    }
+    return {place, LookRotation(point - place, up), lens, Length(point - place)};
 }
 
 void VirtualCameraBase::OnEnable() {

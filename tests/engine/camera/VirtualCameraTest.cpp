@@ -47,5 +47,33 @@ TEST(VirtualCamera, AnOrbitStaysInFrontOfAWallAndKeepsUpWithATeleport) {
     EXPECT_NEAR(view.position().z, -4.f, 0.01f);
 }
 
+TEST(VirtualCamera, PushedRightUpToItsTargetItRisesAndLooksDownUnderACeiling) {
+    const Transform& view = Spawn<CameraBrain>().transform();
+    Transform& target = Spawn<Component>().transform();
+    Spawn<BoxCollider>([](BoxCollider& wall) {
+        wall.center = {0.f, 0.f, -1.7f};
+        wall.size = {10.f, 10.f, 1.f};
+    });
+    BoxCollider& ceiling = Spawn<BoxCollider>([](BoxCollider& box) {
+        box.center = {0.f, 1.7f, 0.f};
+        box.size = {10.f, 1.f, 10.f};
+    });
+    ceiling.object().SetActive(false);
+    Spawn<FreeLookCamera>([&](FreeLookCamera& camera) {
+        camera.follow = target;
+        camera.obstacleLayers = 1;
+        camera.damping = {.position = Vec3{1.f}, .maxLag = 500.f};
+    });
+    RunFrames(2);
+    // Held at a quarter of its way back, it would sit 0.4 m up and 1 m behind the target, looking at the back of it.
+    EXPECT_NEAR(view.position().z, -1.f, 0.01f);
+    EXPECT_GT(view.position().y, 1.5f);
+    EXPECT_GT(Dot(view.forward(), Axis::Down), 0.7f);
+
+    ceiling.object().SetActive(true);
+    RunFrames(2);
+    EXPECT_NEAR(view.position().y, 1.f, 0.05f) << "it stops short of the ceiling";
+}
+
 }  // namespace
 }  // namespace Testing
