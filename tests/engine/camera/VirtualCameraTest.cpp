@@ -10,6 +10,22 @@ VirtualCamera& SpawnCameraAt(Vec3 position) {
     return Spawn<VirtualCamera>([&](VirtualCamera& camera) { camera.transform().setPosition(position); });
 }
 
+BoxCollider& SpawnBox(Vec3 centre, Vec3 size) {
+    return Spawn<BoxCollider>([&](BoxCollider& box) {
+        box.center = centre;
+        box.size = size;
+    });
+}
+
+/// An orbit round `target` that walls stop, and that is otherwise quick to follow.
+void SpawnOrbit(Transform& target) {
+    Spawn<FreeLookCamera>([&](FreeLookCamera& camera) {
+        camera.follow = target;
+        camera.obstacleLayers = 1;
+        camera.damping = {.position = Vec3{1.f}, .maxLag = 500.f};
+    });
+}
+
 TEST(VirtualCamera, TheBrainBlendsToTheNewestAndAnInterruptedBlendDoesNotJump) {
     const Transform& view = Spawn<CameraBrain>().transform();
     SpawnCameraAt({});
@@ -28,15 +44,8 @@ TEST(VirtualCamera, TheBrainBlendsToTheNewestAndAnInterruptedBlendDoesNotJump) {
 TEST(VirtualCamera, AnOrbitStaysInFrontOfAWallAndKeepsUpWithATeleport) {
     const Transform& view = Spawn<CameraBrain>().transform();
     Transform& target = Spawn<Component>().transform();
-    Spawn<BoxCollider>([](BoxCollider& wall) {
-        wall.center = {0.f, 0.f, -2.5f};
-        wall.size = {10.f, 10.f, 1.f};
-    });
-    Spawn<FreeLookCamera>([&](FreeLookCamera& camera) {
-        camera.follow = target;
-        camera.obstacleLayers = 1;
-        camera.damping = {.position = Vec3{1.f}, .maxLag = 500.f};
-    });
+    SpawnBox({0.f, 0.f, -2.5f}, {10.f, 10.f, 1.f});
+    SpawnOrbit(target);
     RunFrames(2);
     EXPECT_NEAR(view.position().z, -1.8f, 0.1f);
 
@@ -50,20 +59,10 @@ TEST(VirtualCamera, AnOrbitStaysInFrontOfAWallAndKeepsUpWithATeleport) {
 TEST(VirtualCamera, PushedRightUpToItsTargetItRisesAndLooksDownUnderACeiling) {
     const Transform& view = Spawn<CameraBrain>().transform();
     Transform& target = Spawn<Component>().transform();
-    Spawn<BoxCollider>([](BoxCollider& wall) {
-        wall.center = {0.f, 0.f, -1.7f};
-        wall.size = {10.f, 10.f, 1.f};
-    });
-    BoxCollider& ceiling = Spawn<BoxCollider>([](BoxCollider& box) {
-        box.center = {0.f, 1.7f, 0.f};
-        box.size = {10.f, 1.f, 10.f};
-    });
+    SpawnBox({0.f, 0.f, -1.7f}, {10.f, 10.f, 1.f});
+    BoxCollider& ceiling = SpawnBox({0.f, 1.7f, 0.f}, {10.f, 1.f, 10.f});
     ceiling.object().SetActive(false);
-    Spawn<FreeLookCamera>([&](FreeLookCamera& camera) {
-        camera.follow = target;
-        camera.obstacleLayers = 1;
-        camera.damping = {.position = Vec3{1.f}, .maxLag = 500.f};
-    });
+    SpawnOrbit(target);
     RunFrames(2);
     // Held at a quarter of its way back, it would sit 0.4 m up and 1 m behind the target, looking at the back of it.
     EXPECT_NEAR(view.position().z, -1.f, 0.01f);
