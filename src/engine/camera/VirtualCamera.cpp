@@ -8,9 +8,9 @@
 namespace Engine {
 namespace {
 
-constexpr float Clearance = 0.2f;    ///< metres kept between the camera and an obstacle
-constexpr float LeastShare = 0.25f;  ///< of its distance that the camera keeps, whatever is in the way
-constexpr float BackOutTime = 0.4f;  ///< seconds; it dodges in at once
+constexpr float Clearance = 0.2f;       ///< metres kept between the camera and an obstacle
+constexpr float LeastShare = 0.25f;     ///< of its distance that the camera keeps, whatever is in the way
+constexpr float BackOutTime = 0.4f;     ///< seconds; it dodges in at once
 constexpr float RiseBelowShare = 0.5f;  ///< pulled in closer than this, the camera also rises
 constexpr float RiseShare = 0.6f;       ///< of its full distance that it rises by when pulled in all the way
 

@@ -28,7 +28,7 @@ constexpr float CinematicAimHeight = 0.85f;  ///< metres
 /// Metres the start's aim leads the bike by, so that the bike stands to one side and the countdown over the road
 /// ahead of it rather than over the rider.
 constexpr float CinematicLead = 0.95f;
-constexpr float CornerClearance = 0.3f;      ///< metres of free space round the camera at the end of a run
+constexpr float CornerClearance = 0.3f;  ///< metres of free space round the camera at the end of a run
 
 // The swing from the cinematic point to behind the bike, which ends with the countdown.
 constexpr float SwingDelay = 1.3f;   ///< seconds
