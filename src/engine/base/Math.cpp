@@ -31,11 +31,19 @@ float MoveTowards(float current, float target, float maxDelta) {
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float delta) {
     const float omega = 2.f / std::max(smoothTime, 1e-4f);
-    const float decay = std::exp(-omega * delta);
+    const float x = omega * delta;
+    // A cubic stand-in for exp(-x), exact enough over a frame and the same on every machine.
+    const float decay = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
     const float offset = current - target;
     const float drift = (velocity + offset * omega) * delta;
     velocity = (velocity - drift * omega) * decay;
-    return target + (offset + drift) * decay;
+    const float result = target + (offset + drift) * decay;
+    // The spring settles on the target; it never swings past it.
+    if ((result - target) * offset < 0.f) {
+        velocity = 0.f;
+        return target;
+    }
+    return result;
 }
 
 float Repeat(float value, float length) {

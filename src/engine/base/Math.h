@@ -61,7 +61,7 @@ constexpr float InverseLerp(float a, float b, float value) {
 }
 float SmoothStep(float a, float b, float t);
 float MoveTowards(float current, float target, float maxDelta);
-/// A critically damped spring that reaches `target` in about `smoothTime` seconds.
+/// A critically damped spring that reaches `target` in about `smoothTime` seconds, and never passes it.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float delta);
 /// Wraps into [0, length).
 float Repeat(float value, float length);

@@ -47,6 +47,17 @@ TEST(Numbers, CurvesHoldTheirEndsAndFlatKeysGiveASmoothstep) {
     EXPECT_FLOAT_EQ(Curve::Linear(curve.keys).Evaluate(0.25f), 0.25f);
 }
 
+TEST(Numbers, ASmoothDampFromRestStepsByItsCubicDecayAndNeverOvershoots) {
+    // From 320 toward 360 degrees in one 0.02 s frame.
+    for (const auto& [smoothTime, expected] : {std::pair{0.075f, 324.038f}, {0.015f, 347.287f}}) {
+        float velocity = 0.f;
+        EXPECT_NEAR(SmoothDamp(320.f, 360.f, velocity, smoothTime, 0.02f), expected, 2e-3f) << smoothTime;
+    }
+    float velocity = 500.f;
+    EXPECT_EQ(SmoothDamp(359.f, 360.f, velocity, 0.3f, 0.02f), 360.f);
+    EXPECT_EQ(velocity, 0.f);
+}
+
 TEST(Numbers, ASplineIsMeasuredAlongItsLengthHoweverItsPointsAreSpaced) {
     const Spline spline({{0.f, 0.f, 0.f}, {0.f, 0.f, 10.f}, {0.f, 0.f, 100.f}});
     EXPECT_NEAR(spline.length(), 100.f, 0.01f);
