@@ -25,6 +25,8 @@ TEST_F(RunInfo, OnlyStatesOutsideARunAndTheQuitAreReportedAndEachBooksThePlayTim
     EXPECT_EQ(RecordedEvents("analytics", "quit").size(), 1u);
     const nlohmann::json report = RecordedEvents("analytics", "gamestate_main").at(0);
     EXPECT_EQ(report.at("totalgameover"), 1) << report;
+    // The state's name is a text like any other, so it is cleaned and lower-cased on its way out.
+    EXPECT_EQ(report.at("gamestage"), "main") << report;
     EXPECT_FALSE(report.contains("levelid"));
 }
 

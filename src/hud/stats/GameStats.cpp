@@ -34,7 +34,7 @@ EventParameters GameStatsBase::BuildReport() {
             {"totalWin", user.totalWin},
             {"totalComplete", user.totalComplete},
             {"totalGameOver", user.totalPlay() - user.totalComplete},
-            {"gameStage", GameStateManager::CurrentState()},
+            {"gameStage", ToText(GameStateManager::CurrentState())},
             {"totalVehicle", std::ranges::count(DataManager::VehicleDatas->list, true, &ItemData::isOwner)}};
 }
 
