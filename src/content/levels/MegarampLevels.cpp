@@ -44,8 +44,8 @@ void BuildSkyline(SceneObject& root) {
         .Straight(60.f).Taper(11.f, 90.f)
         .Checkpoint().Rails(false).Straight(20.f).Turn(50.f, 150.f).Cash().Turn(-40.f, 150.f).Rails(true)
         .Checkpoint().Slope(-10.f, 300.f).Straight(70.f).Slope(0.f, 150.f).Nitro().Taper(14.f, 15.f)
-        .Leap({.kick = 20.f, .gap = 58.f, .rise = 0.f, .landing = 0.f, .spread = 1.5f})
-        .Straight(50.f).Taper(15.f, 40.f).Straight(75.f).Finish()
+        .Leap({.kick = 17.f, .gap = 55.f, .rise = 0.f, .landing = 0.f, .spread = 1.7f})
+        .Straight(60.f).Taper(15.f, 50.f).Straight(55.f).Finish()
         .Build(Supports::Balloons);
 }
 
@@ -59,12 +59,12 @@ void BuildStratosphere(SceneObject& root) {
         .Rails(false).Straight(150.f).Taper(11.f, 20.f)
         .Checkpoint().Rails(true).Straight(20.f).Turn(-360.f, 105.f).Straight(20.f).Slope(0.f, 200.f)
         .Checkpoint().Rails(false).Taper(9.f, 30.f).Cash().Straight(70.f)
-        .Leap({.kick = 11.f, .gap = 32.f, .rise = -2.f, .landing = 0.f, .spread = 1.5f}).Taper(9.f, 70.f)
-        .Leap({.kick = 11.f, .gap = 34.f, .rise = -2.f, .landing = 0.f, .spread = 1.5f}).Taper(8.f, 110.f)
-        .Checkpoint().Turn(-45.f, 120.f).Turn(30.f, 120.f).Cash().Turn(-60.f, 130.f)
+        .Leap({.kick = 11.f, .gap = 32.f, .rise = -2.f, .landing = 0.f, .spread = 1.6f}).Taper(9.f, 70.f)
+        .Leap({.kick = 11.f, .gap = 34.f, .rise = -2.f, .landing = 0.f, .spread = 1.6f}).Taper(9.5f, 110.f)
+        .Checkpoint().Turn(-45.f, 135.f).Turn(30.f, 135.f).Cash().Turn(-60.f, 145.f)
         .Checkpoint().Slope(-10.f, 300.f).Straight(80.f).Slope(0.f, 150.f).Nitro().Taper(11.f, 15.f)
-        .Leap({.kick = 21.f, .gap = 68.f, .rise = 0.f, .landing = 0.f, .spread = 1.5f})
-        .Straight(50.f).Taper(13.f, 40.f).Straight(65.f).Finish()
+        .Leap({.kick = 17.f, .gap = 64.f, .rise = 0.f, .landing = 0.f, .spread = 1.8f})
+        .Straight(60.f).Taper(13.f, 50.f).Straight(45.f).Finish()
         .Build(Supports::Balloons);
 }
 
