@@ -25,9 +25,9 @@ void BuildFirstFlight(SceneObject& root) {
         .Leap({.kick = 12.f, .gap = 30.f, .rise = -2.f})
         .Straight(130.f).Taper(15.f, 20.f).Slope(0.f, 200.f).Cash()
         .Checkpoint().Straight(30.f).Turn(75.f, 170.f).Straight(20.f)
-        .Slope(-9.f, 300.f).Straight(40.f).Slope(0.f, 150.f).Nitro().Straight(10.f)
-        .Leap({.kick = 19.f, .gap = 46.f, .rise = 0.f, .landing = 0.f})
-        .Straight(170.f).Finish()
+        .Checkpoint().Slope(-9.f, 300.f).Straight(40.f).Slope(0.f, 150.f).Nitro().Straight(10.f)
+        .Leap({.kick = 19.f, .gap = 46.f, .rise = 0.f, .landing = 0.f, .spread = 1.5f})
+        .Straight(50.f).Taper(16.f, 40.f).Straight(80.f).Finish()
         .Build(Supports::Balloons);
 }
 
@@ -39,13 +39,14 @@ void BuildSkyline(SceneObject& root) {
         .Slope(-38.f, 55.f).Straight(100.f).Slope(0.f, 100.f).Straight(15.f)
         .Leap({.kick = 13.f, .gap = 38.f, .rise = -2.f})
         .Straight(150.f).Slope(0.f, 200.f).Taper(12.f, 20.f)
-        .Checkpoint().Turn(-35.f, 140.f).Cash().Turn(125.f, 125.f).Straight(50.f)
-        .Leap({.kick = 22.f, .gap = 40.f, .rise = 6.f, .landing = 0.f})
-        .Straight(130.f).Taper(11.f, 20.f)
+        .Checkpoint().Turn(-35.f, 140.f).Cash().Turn(125.f, 125.f)
+        .Checkpoint().Straight(100.f)
+        .Leap({.kick = 20.f, .gap = 36.f, .rise = 5.f, .landing = 0.f, .spread = 1.6f})
+        .Straight(60.f).Taper(11.f, 90.f)
         .Checkpoint().Rails(false).Straight(20.f).Turn(50.f, 150.f).Cash().Turn(-40.f, 150.f).Rails(true)
         .Checkpoint().Slope(-10.f, 300.f).Straight(70.f).Slope(0.f, 150.f).Nitro().Taper(14.f, 15.f)
-        .Leap({.kick = 20.f, .gap = 58.f, .rise = 0.f, .landing = 0.f})
-        .Straight(165.f).Finish()
+        .Leap({.kick = 17.f, .gap = 55.f, .rise = 0.f, .landing = 0.f, .spread = 1.7f})
+        .Straight(60.f).Taper(15.f, 50.f).Straight(55.f).Finish()
         .Build(Supports::Balloons);
 }
 
@@ -59,12 +60,12 @@ void BuildStratosphere(SceneObject& root) {
         .Rails(false).Straight(150.f).Taper(11.f, 20.f)
         .Checkpoint().Rails(true).Straight(20.f).Turn(-360.f, 105.f).Straight(20.f).Slope(0.f, 200.f)
         .Checkpoint().Rails(false).Taper(9.f, 30.f).Cash().Straight(70.f)
-        .Leap({.kick = 11.f, .gap = 32.f, .rise = -2.f, .landing = 0.f}).Taper(9.f, 70.f)
-        .Leap({.kick = 11.f, .gap = 34.f, .rise = -2.f, .landing = 0.f}).Taper(8.f, 110.f)
-        .Checkpoint().Turn(-45.f, 120.f).Turn(30.f, 120.f).Cash().Turn(-60.f, 130.f)
+        .Leap({.kick = 11.f, .gap = 32.f, .rise = -2.f, .landing = 0.f, .spread = 1.6f}).Taper(9.f, 70.f)
+        .Leap({.kick = 11.f, .gap = 34.f, .rise = -2.f, .landing = 0.f, .spread = 1.6f}).Taper(9.5f, 110.f)
+        .Checkpoint().Turn(-45.f, 135.f).Turn(30.f, 135.f).Cash().Turn(-60.f, 145.f)
         .Checkpoint().Slope(-10.f, 300.f).Straight(80.f).Slope(0.f, 150.f).Nitro().Taper(11.f, 15.f)
-        .Leap({.kick = 21.f, .gap = 68.f, .rise = 0.f, .landing = 0.f})
-        .Straight(155.f).Finish()
+        .Leap({.kick = 17.f, .gap = 64.f, .rise = 0.f, .landing = 0.f, .spread = 1.8f})
+        .Straight(60.f).Taper(13.f, 50.f).Straight(45.f).Finish()
         .Build(Supports::Balloons);
 }
 

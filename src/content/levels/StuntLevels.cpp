@@ -72,16 +72,16 @@ void BuildWarmUp(SceneObject& root) {
 /// High, narrow and without rails.
 void BuildTightrope(SceneObject& root) {
     Course(root, {420.f, 30.f, -950.f}, -60.f, 9.f, {Palette::Wood, Palette::Red, Palette::WarmLight})
-        .Start(GameMode::Stunt).Limit(75).Rails(false).Taper(5.f, 25.f).Straight(35.f)
-        .Turn(35.f, 70.f).Turn(-65.f, 70.f).Cash()
+        .Start(GameMode::Stunt).Limit(75).Rails(false).Taper(6.f, 25.f).Straight(35.f)
+        .Limit(65).Turn(35.f, 80.f).Straight(15.f).Turn(-65.f, 80.f).Cash()
         .Checkpoint().Taper(3.f, 15.f).Straight(45.f).Taper(6.f, 15.f).Turn(-45.f, 55.f)
         .Checkpoint().Limit(85).Straight(65.f)
-        .Leap({.kick = 12.f, .gap = 15.f, .rise = -1.5f, .landing = -4.f, .radius = 50.f})
-        .Straight(50.f).Slope(0.f, 100.f).Taper(6.f, 10.f)
-        .Checkpoint().Limit(65).Slope(6.f, 80.f).Turn(135.f, 42.f).Slope(0.f, 120.f).Cash()
-        .Checkpoint().Taper(4.5f, 15.f).Turn(-50.f, 50.f).Turn(70.f, 50.f).Taper(6.f, 15.f)
+        .Leap({.kick = 12.f, .gap = 15.f, .rise = -1.5f, .landing = -4.f, .radius = 50.f, .spread = 1.6f})
+        .Taper(6.f, 50.f).Slope(0.f, 100.f).Straight(10.f)
+        .Checkpoint().Limit(55).Taper(7.f, 10.f).Slope(6.f, 80.f).Turn(135.f, 42.f).Slope(0.f, 120.f).Cash()
+        .Checkpoint().Taper(5.5f, 15.f).Turn(-50.f, 50.f).Turn(70.f, 50.f).Taper(6.f, 15.f)
         .Checkpoint().Limit(90).Straight(70.f)
-        .Leap({.kick = 14.f, .gap = 20.f, .rise = -2.f, .landing = 0.f, .radius = 50.f})
+        .Leap({.kick = 14.f, .gap = 20.f, .rise = -2.f, .landing = 0.f, .radius = 50.f, .spread = 1.5f})
         .Taper(10.f, 65.f).Finish()
         .Build(Supports::Piles);
 }
@@ -89,10 +89,10 @@ void BuildTightrope(SceneObject& root) {
 /// Spinners, pistons and explosives, each with one way past.
 void BuildGauntlet(SceneObject& root) {
     Course(root, {-420.f, 12.f, -760.f}, 50.f, 12.f, {Palette::Charcoal, Palette::Yellow, Palette::AmberLight})
-        .Start(GameMode::Stunt).Limit(65).Rails(false).Straight(15.f)
+        .Start(GameMode::Stunt).Limit(65).Straight(15.f)
         .Lane(4.f).Straight(35.f).Put(Spinner(-2.f, 4.f, 70.f)).Straight(14.f)
-        .Lane(-4.f).Straight(40.f).Put(Spinner(2.f, 4.f, -90.f)).Straight(14.f).Lane(0.f).Straight(25.f)
-        .Checkpoint().Turn(40.f, 70.f).Taper(10.f, 10.f)
+        .Checkpoint().Lane(-4.f).Straight(40.f).Put(Spinner(2.f, 4.f, -90.f)).Straight(14.f).Lane(0.f).Straight(25.f)
+        .Checkpoint().Rails(false).Turn(40.f, 70.f).Taper(10.f, 10.f)
         .Lane(2.5f).Straight(28.f).Put(Piston(-1.f, 1.6f)).Straight(12.f)
         .Lane(-2.5f).Straight(28.f).Put(Piston(1.f, 2.f)).Straight(12.f)
         .Lane(2.5f).Straight(28.f).Put(Piston(-1.f, 2.4f)).Straight(12.f).Lane(0.f).Straight(20.f)
@@ -103,8 +103,8 @@ void BuildGauntlet(SceneObject& root) {
         .Checkpoint().Lane(2.f).Straight(30.f).Put(Barrels({-3.6f, -2.4f, -1.2f, 0.f})).Straight(10.f)
         .Lane(-2.f).Straight(26.f).Put(Barrels({3.6f, 2.4f, 1.2f, 0.f})).Straight(10.f)
         .Lane(0.f).Straight(26.f).Put(Barrels({-3.4f, -2.2f, 2.2f, 3.4f})).Straight(15.f)
-        .Checkpoint().Limit(110).Taper(5.f, 20.f).Turn(30.f, 90.f).Cash().Taper(8.f, 35.f)
-        .Leap({.kick = 16.f, .gap = 30.f, .rise = -1.f, .landing = 0.f, .radius = 60.f})
+        .Checkpoint().Limit(100).Taper(5.f, 20.f).Turn(30.f, 90.f).Cash().Taper(8.f, 50.f)
+        .Leap({.kick = 16.f, .gap = 30.f, .rise = -1.f, .landing = 0.f, .radius = 60.f, .spread = 1.5f})
         .Straight(80.f).Finish()
         .Build(Supports::Piles);
 }

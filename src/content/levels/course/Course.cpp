@@ -111,7 +111,7 @@ Course& Course::Leap(const Jump& jump) {
         AddHoop(shown, pen.At(0.f, hoopHeight, jump.gap / 2.f), pen.rotation, pen.width * 0.75f, colors.light);
 
     pen.position = lip + pen.rotation * Vec3{0.f, jump.rise, jump.gap};
-    pen.width *= 1.25f;
+    pen.width *= jump.spread;
     Aim(heading, jump.landing);
     runs.push_back({pen});
     return *this;

@@ -12,6 +12,7 @@ struct Jump {
     float rise = 0.f;      ///< metres from the lip up to the landing
     float landing = -6.f;  ///< degrees of the landing's slope
     float radius = 85.f;   ///< metres; a tighter kicker bottoms a fast bike out
+    float spread = 1.25f;  ///< the landing's width over the kicker's; a rider who took off askew still comes down on it
 };
 
 /// What a course seems to rest on.
