@@ -64,6 +64,7 @@ Image& AddGlow(Parent parent, const Place& place, Color color, float softness, f
 Image& AddBlocker(Parent parent, Color color) {
     Image& blocker = AddImage(parent, "Blocker", Stretched(-4.f), color);
     blocker.takesPointers = true;
+    blocker.object().AddComponent<DesignedOverlay>();
     return blocker;
 }
 
@@ -134,6 +135,7 @@ ScrollView& AddScrollCells(Parent parent, std::string name, const Place& place, 
 
 PopupFrame AddPopup(Parent parent, std::string name, std::string_view title, Vec2 size) {
     RectTransform& root = AddRect(parent, std::move(name));
+    root.object().AddComponent<DesignedOverlay>();
     UIAnim& anim = AddFade(root);
     anim.navigation = NavigationType::Popup;
     anim.playWithParent = false;

@@ -31,6 +31,7 @@ AdsToast& BuildAdsOverlay(Parent parent) {
     AddBlocker(toast.content, Theme::Dim.WithAlpha(0.3f));
 
     toast.loadingObject = AddRect(toast.content, "Loading").object();
+    toast.loadingObject->AddComponent<DesignedOverlay>();
     toast.loadingImage = AddLoadingPicture(toast.loadingObject);
     toast.aspectRatioFitter = toast.loadingImage->GetComponent<AspectRatioFitter>();
     AddWordmark(toast.loadingObject);
