@@ -122,6 +122,7 @@ ScrollView& AddScrollCells(Parent parent, std::string name, const Place& place, 
     auto& view = window.object().AddComponent<ScrollView>();
     view.vertical = false;
     view.horizontal = true;
+    view.centresShortContent = true;
     const Place growingFromTheLeft{{0.f, 0.f}, {0.f, 1.f}, {0.f, 0.5f}, {}, {}};
     view.content = AddRect(view, "Content", growingFromTheLeft);
     auto& grid = view.content->object().AddComponent<GridLayout>();

@@ -114,25 +114,31 @@ struct Cover {
 
 Cover CoverOf(const std::vector<ShownRect>& order, size_t index, Rect ink) {
     const Transform& own = order[index].rect->transform();
+    Cover cover;
     for (size_t later = index + 1; later < order.size(); ++later) {
         const ShownRect& other = order[later];
         if (!other.graphic || other.graphic->transform().IsChildOf(own)) continue;
         const std::optional<Rect> pixels = CoveredPixels(other);
         if (!pixels || !Overlaps(*pixels, ink)) continue;
-        if (!IsOverlayOver(other.graphic->object(), own)) return {.by = WidgetPath(other.graphic->object())};
-        const bool opaque = other.graphic->color.a * other.tint.a >= Opaque && Overlap(*pixels, ink) == ink;
+        if (!IsOverlayOver(other.graphic->object(), own)) {
+            if (!cover.by) cover.by = WidgetPath(other.graphic->object());
+            continue;
+        }
+        const Vec2 shortOf = ink.size - Overlap(*pixels, ink).size;
+        const bool opaque =
+            other.graphic->color.a * other.tint.a >= Opaque && std::max(shortOf.x, shortOf.y) < Tolerance;
         if (opaque && dynamic_cast<const Image*>(other.graphic)) return {.hidden = true};
     }
-    return {};
+    return cover;
 }
 
-std::optional<std::string> CutOff(const ShownRect& shown, Rect glyphs, Rect visible) {
-    const auto* text = static_cast<const Text*>(shown.graphic);
-    if (text->overflows()) return "is cut off by its rectangle";
-    if (visible.size.x + Tolerance >= glyphs.size.x && visible.size.y + Tolerance >= glyphs.size.y) return {};
+/// A mask is left out: a list that scrolls cuts its cards at its edges on purpose.
+std::optional<std::string> CutOff(const ShownRect& shown, Rect glyphs) {
+    if (static_cast<const Text*>(shown.graphic)->overflows()) return "is cut off by its rectangle";
     const Rect window = Overlap(glyphs, {{}, App::screenSize});
-    const bool byWindow = window.size.x + Tolerance < glyphs.size.x || window.size.y + Tolerance < glyphs.size.y;
-    return byWindow ? "is cut off by the screen" : "is cut off by a mask";
+    if (window.size.x + Tolerance < glyphs.size.x || window.size.y + Tolerance < glyphs.size.y)
+        return "is cut off by the screen";
+    return {};
 }
 
 }  // namespace
@@ -155,7 +161,7 @@ std::vector<LayoutFault> LayoutFaults(float fewestPixels) {
             faults.push_back({WidgetPath(shown.rect->object()), text, std::move(problem)});
         };
         if (cover.by) fault("is covered by " + *cover.by);
-        if (std::optional<std::string> cut = CutOff(shown, glyphs, *visible)) fault(std::move(*cut));
+        if (std::optional<std::string> cut = CutOff(shown, glyphs)) fault(std::move(*cut));
         const float pixels = static_cast<const Text*>(shown.graphic)->smallestLetterSize() * PixelsPerUnit(shown);
         if (pixels > 0.f && pixels < fewestPixels) fault(fmt::format("is {:.1f} pixels tall", pixels));
     }

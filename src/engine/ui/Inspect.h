@@ -30,7 +30,7 @@ struct LayoutFault {
         problem;  ///< "is cut off by its rectangle", "... by the screen", "is 8 pixels tall", "is covered by ..."
 };
 
-/// Every visible text that sticks out of its rectangle, a mask or the window, that is smaller than `fewestPixels` to
+/// Every visible text that sticks out of its rectangle or the window, that is smaller than `fewestPixels` to
 /// the em, or that lies under a later panel, picture or text that is not a `DesignedOverlay`.
 std::vector<LayoutFault> LayoutFaults(float fewestPixels = 11.f);
 

@@ -68,7 +68,7 @@ UITimelimitedNotification& AddTimerPanel(Parent parent) {
     target.gradient = Theme::Sheen(0.85f);
     panel.targetGroup = target.object();
     panel.targetDescription = AddLabel(target, "Description", Band(Align::Top, 26.f, -9.f, 20.f), "",
-                                       Theme::Resized(Theme::Caption, 20.f), Theme::Night);
+                                       Theme::Resized(Theme::Caption, Theme::SmallestText), Theme::Night);
     panel.targetValue =
         AddLabel(target, "Value", Band(Align::Bottom, 58.f, 6.f, 20.f), "", Theme::Resized(Theme::Title, 50.f));
     return panel;
@@ -90,8 +90,9 @@ UICountdownText& AddCountdown(Parent parent) {
     Image& banner = AddPlate(root, "Banner", Band(Align::Top, 128.f));
     ShowBriefing(AddLabel(banner, "Goal", Band(Align::Bottom, 40.f, 12.f, 30.f), "", Theme::Resized(Theme::Label, 28.f),
                           Theme::Gold));
+    // Low enough that, even as it lands large, it clears the collect toast, which may show with the first count.
     Text& number =
-        AddHudLabel(root, "Count", Centered({700.f, 260.f}, {0.f, -40.f}), "", Theme::Resized(Theme::Display, 170.f));
+        AddHudLabel(root, "Count", Centered({700.f, 260.f}, {0.f, -190.f}), "", Theme::Resized(Theme::Display, 170.f));
     auto& countdown = root.object().AddComponent<UICountdownText>();
     countdown.raceText = AddLabel(banner, "Title", Band(Align::Top, 70.f, -8.f, 36.f), "", Theme::Title);
     countdown.sounds = {Resources::Load<AudioClip>("Sounds/sfx_countdown"),

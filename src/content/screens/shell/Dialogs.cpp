@@ -1,3 +1,4 @@
+#include "ads/AdsToast.h"
 #include "content/screens/shell/Shell.h"
 #include "core/ui/PopupFeedback.h"
 #include "core/ui/PopupMessage.h"
@@ -25,9 +26,12 @@ void BuildToast(Parent parent) {
     RectTransform& root = AddRect(parent, "Toast");
     auto& toast = root.object().AddComponent<UIToast>();
     toast.anim = AddFade(root);
+    // A notice about an ad stands in the same place: it goes, or it waits below while this one is up.
+    toast.anim->onShowStart.Subscribe(toast, AdsToast::HideNotice);
     toast.disableTouch = AddBlocker(root, Theme::Dim.WithAlpha(0.35f)).object();
 
-    StackLayout& row = AddRow(root, "Notice", At(Align::Center, {0.f, 230.f}, {600.f, 92.f}), 18.f);
+    // At the top, above every popup's title and clear of the rider.
+    StackLayout& row = AddRow(root, "Notice", At(Align::Top, {0.f, -24.f}, {600.f, 92.f}), 18.f);
     row.padding = {32.f, 0.f, 40.f, 0.f};
     auto& pill = FitWidth(row).object().AddComponent<Image>();
     pill.color = Theme::Sheet;
