@@ -155,7 +155,9 @@ std::vector<LayoutFault> LayoutFaults(float fewestPixels) {
         const std::optional<Rect> visible = shown.VisiblePart(glyphs);
         if (!visible) continue;
 
-        const Cover cover = CoverOf(order, index, InkPixels(shown));
+        // What a mask cuts away is nobody's to cover.
+        const std::optional<Rect> ink = shown.VisiblePart(InkPixels(shown));
+        const Cover cover = ink ? CoverOf(order, index, *ink) : Cover{};
         if (cover.hidden) continue;
         const auto fault = [&](std::string problem) {
             faults.push_back({WidgetPath(shown.rect->object()), text, std::move(problem)});

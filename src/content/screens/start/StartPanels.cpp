@@ -104,6 +104,7 @@ void BuildAgeGate(AdsSplash& splash) {
     Image& hint = AddPlate(panel, "Hint", confirm, Theme::Well);
     AddLabel(hint, "Label", Stretched(), "PICK A YEAR", Theme::Heading, Theme::Muted.WithAlpha(0.5f));
     splash.yearConfirmButton = AddButton(panel, "ConfirmYear", confirm, "CONFIRM");
+    splash.yearConfirmButton->object().AddComponent<DesignedOverlay>();
 }
 
 }  // namespace Content
