@@ -1,6 +1,7 @@
 #include "ads/AdsToast.h"
 #include "content/screens/ads/Ads.h"
 #include "content/screens/start/LoadingPictures.h"
+#include "engine/host/App.h"
 
 namespace Content {
 namespace {
@@ -10,8 +11,12 @@ constexpr float WordmarkScale = 0.62f;
 constexpr float NoticeWidth = 760.f;  ///< canvas units; the phone's dials and buttons flank the top edge
 
 void AddWordmark(Parent parent) {
-    // Small enough to stay in the corner above a start-up dialog at 16:9 and beside the result's ad at 20:9.
-    RectTransform& mark = AddRect(parent, "Wordmark", At(Align::TopLeft, {48.f, -56.f}, {1060.f, 300.f}));
+    // Small enough to stay in a corner above a start-up dialog at 16:9. Wider than that, the result's ad stands high on
+    // the left during an ad break, and the wordmark takes the other corner.
+    const bool wide = App::screenSize.x > App::screenSize.y * 16.f / 9.f;
+    const Place corner = wide ? At(Align::TopRight, {-48.f, -56.f}, {1060.f, 300.f})
+                              : At(Align::TopLeft, {48.f, -56.f}, {1060.f, 300.f});
+    RectTransform& mark = AddRect(parent, "Wordmark", corner);
     mark.transform().setLocalEulerAngles({0.f, 0.f, 4.f});
     mark.transform().setLocalScale(Vec3{WordmarkScale});
     Text& title = AddHudLabel(mark, "Title", Band(Align::Top, 210.f), "KICK<color=#FFCB3D>STAND</color>",
