@@ -91,9 +91,9 @@ UICountdownText& AddCountdown(Parent parent) {
     Image& banner = AddPlate(root, "Banner", Band(Align::Top, 128.f));
     ShowBriefing(AddLabel(banner, "Goal", Band(Align::Bottom, 40.f, 12.f, 30.f), "", Theme::Resized(Theme::Label, 28.f),
                           Theme::Gold));
-    // Low enough that, even as it lands large, it clears the collect toast, which may show with the first count.
+    // Between the collect toast, which may show with the first count, and the rider's helmet.
     Text& number =
-        AddHudLabel(root, "Count", Centered({700.f, 260.f}, {0.f, -190.f}), "", Theme::Resized(Theme::Display, 170.f));
+        AddHudLabel(root, "Count", Centered({700.f, 260.f}, {0.f, -130.f}), "", Theme::Resized(Theme::Display, 170.f));
     auto& countdown = root.object().AddComponent<UICountdownText>();
     countdown.raceText = AddLabel(banner, "Title", Band(Align::Top, 70.f, -8.f, 36.f), "", Theme::Title);
     countdown.sounds = {Resources::Load<AudioClip>("Sounds/sfx_countdown"),
