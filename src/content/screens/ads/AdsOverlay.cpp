@@ -1,12 +1,12 @@
 #include "ads/AdsToast.h"
 #include "content/screens/ads/Ads.h"
+#include "content/screens/shell/Shell.h"
 #include "content/screens/start/LoadingPictures.h"
 #include "engine/host/App.h"
 
 namespace Content {
 namespace {
 
-constexpr float NoticeTop = 24.f;  ///< canvas units from the top edge to a notice's status line, as the shared one
 constexpr float WordmarkScale = 0.62f;
 constexpr float NoticeWidth = 760.f;  ///< canvas units; the phone's dials and buttons flank the top edge
 
@@ -30,7 +30,10 @@ void AddStatusLine(AdsToast& toast) {
     // On the loading screen, high enough to clear the banner, which draws above everything. Over the game, in the
     // shared notice's place at the top, where neither the controls, nor a result panel, nor its ad are.
     toast.statusOnLoading = At(Align::Bottom, {0.f, 124.f}, {1400.f, 116.f});
-    toast.statusOnNotice = At(Align::Top, {0.f, -NoticeTop}, {NoticeWidth, 110.f});
+    toast.statusOnNotice = At(Align::Top, {0.f, -NoticeTop(GameState::Main, {})}, {NoticeWidth, 110.f});
+    GameStateManager::OnGameStateChanged.Subscribe(toast, [&toast](GameState state, GameState, Payload run) {
+        toast.statusOnNotice.position.y = -NoticeTop(state, run);
+    });
     toast.belowSharedNotice = 104.f;
     Image& panel = AddPanel(toast.content, "Status", toast.statusOnLoading, Theme::Sheet);
     toast.statusLine = panel.rectTransform();

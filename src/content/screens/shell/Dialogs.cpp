@@ -5,11 +5,14 @@
 #include "core/ui/PopupReview.h"
 #include "core/ui/UIToast.h"
 #include "engine/audio/AudioClip.h"
+#include "hud/RunPayload.h"
 
 namespace Content {
 namespace {
 
 constexpr Vec2 DialogButton{340.f, Theme::TouchSize};
+constexpr float NoticeGap = 24.f;      ///< canvas units between a notice and the top edge, or the clock
+constexpr float MissionClock = 132.f;  ///< canvas units from the top edge to the foot of a mission's clock
 
 StackLayout& AddButtonRow(const PopupFrame& popup) {
     return AddRow(popup.body, "Buttons", Band(Align::Bottom, DialogButton.y), 32.f);
@@ -22,6 +25,11 @@ Button& AddDialogButton(StackLayout& row, std::string name, std::string_view lab
 
 }  // namespace
 
+float NoticeTop(GameState state, const Payload& run) {
+    const bool clockIsUp = (state == GameState::Ready || state == GameState::Play) && IsMissionRun(run);
+    return clockIsUp ? MissionClock + NoticeGap : NoticeGap;
+}
+
 void BuildToast(Parent parent) {
     RectTransform& root = AddRect(parent, "Toast");
     auto& toast = root.object().AddComponent<UIToast>();
@@ -31,7 +39,10 @@ void BuildToast(Parent parent) {
     toast.disableTouch = AddBlocker(root, Theme::Dim.WithAlpha(0.35f)).object();
 
     // At the top, above every popup's title and clear of the rider.
-    StackLayout& row = AddRow(root, "Notice", At(Align::Top, {0.f, -24.f}, {600.f, 92.f}), 18.f);
+    StackLayout& row = AddRow(root, "Notice", At(Align::Top, {0.f, -NoticeGap}, {600.f, 92.f}), 18.f);
+    GameStateManager::OnGameStateChanged.Subscribe(toast, [&row](GameState state, GameState, Payload run) {
+        row.rectTransform().setAnchoredPosition({0.f, -NoticeTop(state, run)});
+    });
     row.padding = {32.f, 0.f, 40.f, 0.f};
     auto& pill = FitWidth(row).object().AddComponent<Image>();
     pill.color = Theme::Sheet;
