@@ -1,5 +1,7 @@
 #include "ads/AdsToast.h"
 
+#include "core/ui/UIToast.h"
+
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
@@ -47,10 +49,15 @@ void AdsToast::HideLoading() {
     if (Announce("HideLoading")) instance->Hide(HideTime);
 }
 
+void AdsToast::HideNotice() {
+    if (instance && instance->showsNotice) instance->Hide(HideTime);
+}
+
 void AdsToast::SetUpdate(const std::string& message, float process, float durationTime, bool showLoadingImage) {
     if (!instance) return;
     instance->content->SetActive(true);
     instance->loadingObject->SetActive(showLoadingImage);
+    instance->PlaceStatusLine(false);
     instance->SetMessage(message);
     instance->MoveBar(process, durationTime);
 }
@@ -67,6 +74,7 @@ void AdsToast::Preview() {
 void AdsToast::DOShow(std::string text, float durationAutoHide, bool showLoadingImage, bool changeImage) {
     if (showLoadingImage && changeImage) NextPicture();
     loadingObject->SetActive(showLoadingImage);
+    PlaceStatusLine(!showLoadingImage);
     FitPicture();
     if (text.empty() && !messages.empty()) text = TakeInTurn(messages, messageIndex);
     SetMessage(text.empty() ? messageDefault : text);
@@ -81,6 +89,7 @@ void AdsToast::Hide(float durationTime) {
 }
 
 void AdsToast::Reset() {
+    showsNotice = false;
     MoveBar(0.f, 0.f);
     loadingObject->SetActive(false);
     content->SetActive(false);
@@ -88,6 +97,16 @@ void AdsToast::Reset() {
 
 void AdsToast::SetMessage(const std::string& text) {
     message->setText(isToUpperCase ? ToUpper(text) : text);
+}
+
+void AdsToast::PlaceStatusLine(bool isNotice) {
+    showsNotice = isNotice;
+    if (!statusLine) return;
+    Place place = isNotice ? statusOnNotice : statusOnLoading;
+    const UIAnimStatus shared = UIToast::Status();
+    if (isNotice && (shared == UIAnimStatus::IsShowing || shared == UIAnimStatus::IsShow))
+        place.position.y -= belowSharedNotice;
+    statusLine->setPlace(place);
 }
 
 void AdsToast::NextPicture() {

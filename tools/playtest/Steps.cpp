@@ -4,6 +4,7 @@
 #include "engine/host/Keyboard.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Inspect.h"
 #include "playtest/Boot.h"
 #include "playtest/autopilot/Autopilot.h"
 #include "playtest/stress/Monkey.h"
@@ -107,6 +108,13 @@ void Shoot(const Call& call) {
     if (!SavePng(Graphics::Capture(), call[0])) throw Failure("cannot write " + call[0]);
 }
 
+void CheckLayout(const Call&) {
+    std::string faults;
+    for (const Inspect::LayoutFault& fault : Inspect::LayoutFaults())
+        faults += fmt::format("\n    {} \"{}\" {}", fault.widget, fault.text, fault.problem);
+    if (!faults.empty()) throw Failure("the layout has faults:" + faults);
+}
+
 const Verb verbs[] = {
     {"boot", 0, 0, [](const Call& call) { Boot(call.tester); }},
     {"wait", 1, 1, [](const Call& call) { call.tester.Wait(call.step.Number(0)); }},
@@ -132,6 +140,7 @@ const Verb verbs[] = {
     {"expect", 3, 3, [](const Call& call) { Await(call, 0.f); }, CheckProbe},
     {"until", 3, 5, Until, CheckProbe},
     {"shot", 1, 1, Shoot},
+    {"check-layout", 0, 0, CheckLayout},
     {"allow-error", 1, 1, [](const Call& call) { call.tester.AllowError(call[0]); }},
 };
 

@@ -42,7 +42,7 @@ AdsSplash& BuildSplash(SceneObject& keptRoot, InAppUpdate& update) {
     auto& rectangle = object.AddComponent<AdmobMrec>();
     rectangle.type = AdType::MrecOpen;
     rectangle.adPosition = BannerPos::Center;
-    rectangle.adPositionOffset = {220, 34};
+    rectangle.adPositionOffset = {int(AgeGateAdOffset.x), int(AgeGateAdOffset.y)};
 
     auto& splash = object.AddComponent<AdsSplash>();
     splash.inAppUpdate = update;

@@ -36,6 +36,8 @@ inline constexpr float TouchSize = 96.f;  ///< the height of a button
 inline constexpr float Slant = 0.17f;     ///< of the heavy italics, which buttons and bars lean with
 
 // Text. Each shrinks to fit its rectangle; only `Body` wraps.
+/// Canvas units to the em of the smallest text: 11 pixels where the canvas is widest for its window, at 4:3.
+inline constexpr float SmallestText = 22.f;
 inline constexpr TextStyle Display{.font = Font::Heavy, .size = 104.f};
 inline constexpr TextStyle Title{.font = Font::Heavy, .size = 56.f};
 inline constexpr TextStyle Heading{.font = Font::Heavy, .size = 38.f};

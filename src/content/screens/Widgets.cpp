@@ -64,6 +64,7 @@ Image& AddGlow(Parent parent, const Place& place, Color color, float softness, f
 Image& AddBlocker(Parent parent, Color color) {
     Image& blocker = AddImage(parent, "Blocker", Stretched(-4.f), color);
     blocker.takesPointers = true;
+    blocker.object().AddComponent<DesignedOverlay>();
     return blocker;
 }
 
@@ -121,6 +122,7 @@ ScrollView& AddScrollCells(Parent parent, std::string name, const Place& place, 
     auto& view = window.object().AddComponent<ScrollView>();
     view.vertical = false;
     view.horizontal = true;
+    view.centresShortContent = true;
     const Place growingFromTheLeft{{0.f, 0.f}, {0.f, 1.f}, {0.f, 0.5f}, {}, {}};
     view.content = AddRect(view, "Content", growingFromTheLeft);
     auto& grid = view.content->object().AddComponent<GridLayout>();
@@ -134,6 +136,7 @@ ScrollView& AddScrollCells(Parent parent, std::string name, const Place& place, 
 
 PopupFrame AddPopup(Parent parent, std::string name, std::string_view title, Vec2 size) {
     RectTransform& root = AddRect(parent, std::move(name));
+    root.object().AddComponent<DesignedOverlay>();
     UIAnim& anim = AddFade(root);
     anim.navigation = NavigationType::Popup;
     anim.playWithParent = false;

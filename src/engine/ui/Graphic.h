@@ -18,4 +18,8 @@ public:
     virtual void Build(UiMesh& mesh) const = 0;
 };
 
+/// Marks a panel that is meant to lie over the text of others, as a popup over the game or the shade behind it does:
+/// layout checks let it and everything below its object cover what is not its own.
+class DesignedOverlay : public Component {};
+
 }  // namespace Engine

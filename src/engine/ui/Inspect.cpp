@@ -3,8 +3,10 @@
 #include <ranges>
 
 #include "engine/base/Strings.h"
+#include "engine/host/App.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawOrder.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/Text.h"
@@ -13,6 +15,10 @@ namespace Engine::Inspect {
 namespace {
 
 constexpr float LeastReadableAlpha = 0.05f;
+constexpr float LeastCoveringAlpha = 0.3f;  ///< of a panel or a picture that hides what lies under it
+constexpr float Opaque = 0.95f;             ///< alpha of an overlay that hides what lies under it wholly
+constexpr float Tolerance = 1.5f;           ///< pixels that a text may stick out or be overlapped by, for rounding
+constexpr float InkInset = 0.2f;            ///< of a text's height, above and below: the air about its capitals
 
 /// Empty unless the rectangle carries a text that has not faded out.
 std::string ReadableText(const ShownRect& shown) {
@@ -49,7 +55,120 @@ TapTarget Reach(const ShownRect& shown, Rect pixels, const std::vector<ShownRect
     return {.problem = covered ? "is covered by " + hit->name() : "takes no taps"};
 }
 
+Rect Overlap(Rect a, Rect b) {
+    const Vec2 low = glm::max(a.min, b.min);
+    return {low, glm::max(glm::min(a.max(), b.max()) - low, Vec2{})};
+}
+
+bool Overlaps(Rect a, Rect b) {
+    const Rect both = Overlap(a, b);
+    return both.size.x > Tolerance && both.size.y > Tolerance;
+}
+
+/// Where a text's letters stand, without the air above and below its lines.
+Rect InkPixels(const ShownRect& shown) {
+    Rect pixels = GlyphPixels(shown);
+    pixels.min.y += pixels.size.y * InkInset;
+    pixels.size.y *= 1.f - 2.f * InkInset;
+    return pixels;
+}
+
+/// The pixels that a later graphic hides, if it hides any.
+std::optional<Rect> CoveredPixels(const ShownRect& shown) {
+    if (const auto* image = dynamic_cast<const Image*>(shown.graphic)) {
+        const bool draws = image->drawsBox || image->sprite || !image->icon.empty();
+        if (!draws || image->thickness > 0.f || image->color.a * shown.tint.a < LeastCoveringAlpha) return {};
+        return shown.VisiblePart(shown.rect->screenRect());
+    }
+    if (!ReadableText(shown).empty()) return shown.VisiblePart(InkPixels(shown));
+    return {};
+}
+
+/// An overlay over the text, not one that the text itself is a part of.
+bool IsOverlayOver(const SceneObject& coverer, const Transform& text) {
+    for (const Transform* at = &coverer.transform(); at && !text.IsChildOf(*at); at = at->parent().get())
+        if (at->object().GetComponent<DesignedOverlay>()) return true;
+    return false;
+}
+
+std::string WidgetPath(const SceneObject& object) {
+    std::string path = object.name;
+    const Transform* at = object.transform().parent().get();
+    for (int level = 0; at && level < 2; ++level, at = at->parent().get()) path = at->object().name + "/" + path;
+    return path;
+}
+
+float PixelsPerUnit(const ShownRect& shown) {
+    const Transform& transform = shown.rect->transform();
+    const Vec2 low = Canvas::WorldToScreen(transform.TransformPoint({0.f, 0.f, 0.f}));
+    const Vec2 high = Canvas::WorldToScreen(transform.TransformPoint({0.f, 1.f, 0.f}));
+    return Distance(low, high) * shown.zoom;
+}
+
+/// Whether a text can be seen, and the first later graphic over it that is neither a part of it nor a designed
+/// overlay. An opaque designed overlay hides the text on purpose.
+struct Cover {
+    bool hidden = false;
+    std::optional<std::string> by;
+};
+
+Cover CoverOf(const std::vector<ShownRect>& order, size_t index, Rect ink) {
+    const Transform& own = order[index].rect->transform();
+    Cover cover;
+    for (size_t later = index + 1; later < order.size(); ++later) {
+        const ShownRect& other = order[later];
+        if (!other.graphic || other.graphic->transform().IsChildOf(own)) continue;
+        const std::optional<Rect> pixels = CoveredPixels(other);
+        if (!pixels || !Overlaps(*pixels, ink)) continue;
+        if (!IsOverlayOver(other.graphic->object(), own)) {
+            if (!cover.by) cover.by = WidgetPath(other.graphic->object());
+            continue;
+        }
+        const Vec2 shortOf = ink.size - Overlap(*pixels, ink).size;
+        const bool opaque =
+            other.graphic->color.a * other.tint.a >= Opaque && std::max(shortOf.x, shortOf.y) < Tolerance;
+        if (opaque && dynamic_cast<const Image*>(other.graphic)) return {.hidden = true};
+    }
+    return cover;
+}
+
+/// A mask is left out: a list that scrolls cuts its cards at its edges on purpose.
+std::optional<std::string> CutOff(const ShownRect& shown, Rect glyphs) {
+    if (static_cast<const Text*>(shown.graphic)->overflows()) return "is cut off by its rectangle";
+    const Rect window = Overlap(glyphs, {{}, App::screenSize});
+    if (window.size.x + Tolerance < glyphs.size.x || window.size.y + Tolerance < glyphs.size.y)
+        return "is cut off by the screen";
+    return {};
+}
+
 }  // namespace
+
+std::vector<LayoutFault> LayoutFaults(float fewestPixels) {
+    Layout::RebuildDirty();
+    const std::vector<ShownRect>& order = DrawOrder();
+    std::vector<LayoutFault> faults;
+    for (size_t index = 0; index < order.size(); ++index) {
+        const ShownRect& shown = order[index];
+        std::string text = ReadableText(shown);
+        if (text.empty()) continue;
+        const Rect glyphs = GlyphPixels(shown);
+        const std::optional<Rect> visible = shown.VisiblePart(glyphs);
+        if (!visible) continue;
+
+        // What a mask cuts away is nobody's to cover.
+        const std::optional<Rect> ink = shown.VisiblePart(InkPixels(shown));
+        const Cover cover = ink ? CoverOf(order, index, *ink) : Cover{};
+        if (cover.hidden) continue;
+        const auto fault = [&](std::string problem) {
+            faults.push_back({WidgetPath(shown.rect->object()), text, std::move(problem)});
+        };
+        if (cover.by) fault("is covered by " + *cover.by);
+        if (std::optional<std::string> cut = CutOff(shown, glyphs)) fault(std::move(*cut));
+        const float pixels = static_cast<const Text*>(shown.graphic)->smallestLetterSize() * PixelsPerUnit(shown);
+        if (pixels > 0.f && pixels < fewestPixels) fault(fmt::format("is {:.1f} pixels tall", pixels));
+    }
+    return faults;
+}
 
 std::vector<std::string> VisibleText() {
     Layout::RebuildDirty();

@@ -22,4 +22,16 @@ struct TapTarget {
 /// Finds a whole visible label (in any case) or an object's name. Of several, the topmost that a tap reaches.
 TapTarget FindTapTarget(std::string_view labelOrName);
 
+/// A visible text that a player cannot read whole.
+struct LayoutFault {
+    std::string widget;  ///< the text's object and the two above it, as "Panel/Stats/Caption"
+    std::string text;
+    std::string
+        problem;  ///< "is cut off by its rectangle", "... by the screen", "is 8 pixels tall", "is covered by ..."
+};
+
+/// Every visible text that sticks out of its rectangle or the window, that is smaller than `fewestPixels` to
+/// the em, or that lies under a later panel, picture or text that is not a `DesignedOverlay`.
+std::vector<LayoutFault> LayoutFaults(float fewestPixels = 11.f);
+
 }  // namespace Engine::Inspect

@@ -65,7 +65,14 @@ Vec2 ScrollView::Overshoot(Vec2 position) const {
     const Vec2 size = glm::max(content->size(), view.size);
     const Vec2 pivotAt = Vec2(content->transform().localPosition()) + position - content->anchoredPosition();
     const Vec2 low = pivotAt - size * content->pivot();
-    return (glm::max(low - view.min, Vec2{}) + glm::min(low + size - view.max(), Vec2{})) * axes();
+    Vec2 overshoot = glm::max(low - view.min, Vec2{}) + glm::min(low + size - view.max(), Vec2{});
+    if (centresShortContent) {
+        const Vec2 ownLow = pivotAt - content->size() * content->pivot();
+        const Vec2 middle = view.min + (view.size - content->size()) * 0.5f;
+        for (const int axis : {0, 1})
+            if (content->size()[axis] < view.size[axis]) overshoot[axis] = ownLow[axis] - middle[axis];
+    }
+    return overshoot * axes();
 }
 
 void ScrollView::Tick(float delta) {

@@ -12,9 +12,10 @@ public:
     /// An axis that is off is left wholly alone: no drag, no glide and no springing back.
     bool horizontal = false;
     bool vertical = true;
-    float deceleration = 0.05f;  ///< share of a fling's speed that is left after a second
-    float springTime = 0.1f;     ///< seconds
-    float wheelStep = 140.f;     ///< canvas units a notch
+    float deceleration = 0.05f;        ///< share of a fling's speed that is left after a second
+    float springTime = 0.1f;           ///< seconds
+    float wheelStep = 140.f;           ///< canvas units a notch
+    bool centresShortContent = false;  ///< content smaller than the window rests in its middle, not at its start
 
     void StopMovement() { velocity = {}; }
 

@@ -43,6 +43,14 @@ Rect Text::textRect() const {
     return {rectTransform().rect().min + bounds.min, bounds.size};
 }
 
+bool Text::overflows() const {
+    return Typeset().overflows;
+}
+
+float Text::smallestLetterSize() const {
+    return Typeset().smallestLetter;
+}
+
 const TextLayout& Text::Typeset() const {
     const Vec2 box = rectTransform().size();
     if (!layout || layout->box != box || layout->style != style)

@@ -51,6 +51,10 @@ public:
     float preferredHeight() const;
     /// The room that the glyphs take, in the object's own space.
     Rect textRect() const;
+    /// Even shrunk as far as its style lets it, the text sticks out of its rectangle.
+    bool overflows() const;
+    /// Canvas units to the em of its smallest letter as drawn, icons aside; 0 without letters.
+    float smallestLetterSize() const;
 
     void Build(UiMesh& mesh) const override;
 

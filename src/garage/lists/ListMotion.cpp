@@ -27,6 +27,19 @@ void CardStrip::SlideTo(int index, Action onDone, float minTime) const {
         });
 }
 
+bool CardStrip::CentreIfShort(size_t count) const {
+    if (!scrollRect) return false;
+    RectTransform& view = scrollRect->rectTransform();
+    const Ref<RectTransform> window = view.parentRect();
+    if (!window) return false;
+    const float gap = gridLayout ? gridLayout->spacing.x : 0.f;
+    const float width = pitch() * float(count) - gap;
+    const bool fits = count > 0 && width <= window->size().x - 2.f * margin;
+    const float left = fits ? (window->size().x - width) * 0.5f : restOffset;
+    view.setAnchoredPosition({left, view.anchoredPosition().y});
+    return fits;
+}
+
 void EdgeFade::Apply(Transform& card, Ref<CanvasGroup> group, Transform& content) const {
     constexpr float push = 100.f;  // canvas units for each world unit beyond the edge
     const float x = card.position().x;

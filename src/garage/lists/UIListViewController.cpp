@@ -121,7 +121,9 @@ void UIListViewController::ScrollToCurrrent(Action onDone) {
     const auto& cards = shelf().cards;
     const auto card = std::ranges::find(cards, index, [](const auto& each) { return each->item()->index; });
     setCurrentItem(card == cards.end() ? nullptr : *card);
-    (showsBikes() ? vehicleStrip : lookStrip).SlideTo(index, std::move(onDone));
+    // When every card fits, they all rest in the middle of the tray and only the selection moves.
+    const CardStrip& strip = showsBikes() ? vehicleStrip : lookStrip;
+    strip.SlideTo(strip.CentreIfShort(cards.size()) ? 0 : index, std::move(onDone));
 }
 
 void UIListViewController::setCurrentItem(Ref<UIGarageItemBase> card) {

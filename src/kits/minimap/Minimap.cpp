@@ -1,5 +1,7 @@
 #include "kits/minimap/Minimap.h"
 
+#include <numeric>
+
 #include "engine/render/Sprite.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
@@ -16,6 +18,8 @@ namespace {
 constexpr Color MarkerEdge = Color::Hex(0x0D111C);
 constexpr float MarkerEdgeWidth = 2.5f;  ///< canvas units
 constexpr float RimScale = 0.8f;         ///< of a marker that waits on the rim
+constexpr float RimGap = 3.f;            ///< canvas units between neighbours on the rim
+constexpr int SpreadPasses = 12;         ///< of pushing apart the markers that wait on the rim
 
 /// Counter-clockwise.
 Vec2 Turned(Vec2 point, float degrees) {
@@ -77,21 +81,60 @@ Vec2 MinimapCanvas::Project(Vec3 worldPoint) const {
 
 void MinimapCanvas::Build(UiMesh& mesh) const {
     using enum MinimapMarker::Kind;
+    const std::vector<Spot> spots = Spots();
     for (const MinimapMarker::Kind kind : {Dot, Badge, Player})
-        for (const Ref<MinimapMarker>& marker : MinimapMarker::all())
-            if (marker->kind == kind) AddMarker(mesh, *marker);
+        for (const Spot& spot : spots)
+            if (spot.marker->kind == kind) AddMarker(mesh, spot);
 }
 
-void MinimapCanvas::AddMarker(UiMesh& mesh, const MinimapMarker& marker) const {
-    Vec2 at = Project(marker.transform().position());
-    float size = marker.size;
+/// A marker beyond the rim waits just inside it, and those that would meet there are pushed apart along it.
+std::vector<MinimapCanvas::Spot> MinimapCanvas::Spots() const {
     const float rim = rectTransform().size().x * 0.5f;
-    if (Length(at) > rim) {
-        if (!marker.staysInView) return;
-        at = Normalized(at) * rim;
-        size *= RimScale;
+    std::vector<Spot> spots;
+    std::vector<size_t> waiting;
+    for (const Ref<MinimapMarker>& marker : MinimapMarker::all()) {
+        Spot spot{marker.get(), Project(marker->transform().position()), marker->size};
+        if (Length(spot.at) > rim) {
+            if (!marker->staysInView) continue;
+            spot.size *= RimScale;
+            spot.onRim = true;
+            waiting.push_back(spots.size());
+        }
+        spots.push_back(spot);
     }
 
+    const auto radiusOf = [&](const Spot& spot) { return rim - spot.size * 0.5f - MarkerEdgeWidth; };
+    std::vector<float> angles;
+    for (size_t index : waiting) angles.push_back(std::atan2(spots[index].at.y, spots[index].at.x));
+    std::vector<size_t> order(waiting.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::ranges::sort(order, {}, [&](size_t i) { return angles[i]; });
+    for (int pass = 0; pass < SpreadPasses && order.size() > 1; ++pass) {
+        for (size_t k = 0; k < order.size(); ++k) {
+            const size_t a = order[k];
+            const size_t b = order[(k + 1) % order.size()];
+            const Spot& first = spots[waiting[a]];
+            const Spot& second = spots[waiting[b]];
+            const float needed = ((first.size + second.size) * 0.5f + 2.f * MarkerEdgeWidth + RimGap) /
+                                 std::min(radiusOf(first), radiusOf(second));
+            float gap = angles[b] - angles[a];
+            if (k + 1 == order.size()) gap += 2.f * Pi;
+            if (gap >= needed || order.size() * needed > 2.f * Pi) continue;
+            angles[a] -= (needed - gap) * 0.5f;
+            angles[b] += (needed - gap) * 0.5f;
+        }
+    }
+    for (size_t i = 0; i < waiting.size(); ++i) {
+        Spot& spot = spots[waiting[i]];
+        spot.at = Vec2{std::cos(angles[i]), std::sin(angles[i])} * radiusOf(spot);
+    }
+    return spots;
+}
+
+void MinimapCanvas::AddMarker(UiMesh& mesh, const Spot& spot) const {
+    const MinimapMarker& marker = *spot.marker;
+    const Vec2 at = spot.at;
+    const float size = spot.size;
     if (marker.kind == MinimapMarker::Kind::Player) {
         mesh.AddDisc(at, size * 0.62f, MarkerEdge.WithAlpha(0.55f));
         return AddArrow(mesh, at, size * 0.85f, HeadingOf(marker.transform()) - viewHeading, marker.color);

@@ -47,7 +47,15 @@ public:
     void Build(Engine::UiMesh& mesh) const override;
 
 private:
-    void AddMarker(Engine::UiMesh& mesh, const MinimapMarker& marker) const;
+    /// Where a marker stands, and how large; none for one out of view.
+    struct Spot {
+        const MinimapMarker* marker = nullptr;
+        Engine::Vec2 at;
+        float size = 0.f;
+        bool onRim = false;
+    };
+    std::vector<Spot> Spots() const;
+    void AddMarker(Engine::UiMesh& mesh, const Spot& spot) const;
 
     Engine::Vec3 viewCentre;
     float viewHeading = 0.f;

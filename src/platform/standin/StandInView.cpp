@@ -9,6 +9,8 @@ using namespace Engine;
 
 StandInView::StandInView(std::string name, Layer layer) : canvas(SceneObject::Create(std::move(name))) {
     MakeCanvas(*canvas, int(layer));
+    // A full-screen ad hides the game on purpose; a dialog's sheet should not hide what the game shows beside it.
+    if (layer == Layer::FullScreenAd) canvas->AddComponent<DesignedOverlay>();
     Scenes::KeepAcrossLoads(*canvas);
 }
 
@@ -21,7 +23,9 @@ namespace SystemLook {
 
 Image& AddSheet(Parent parent, std::string icon, std::string_view title, std::string_view text,
                 std::string_view footnote) {
-    AddImage(parent, "Dim", Stretched(), Colors::Black.WithAlpha(0.55f)).takesPointers = true;
+    Image& dim = AddImage(parent, "Dim", Stretched(), Colors::Black.WithAlpha(0.55f));
+    dim.takesPointers = true;
+    dim.object().AddComponent<DesignedOverlay>();
     Image& sheet = AddImage(parent, "Sheet", Centered({1000.f, 680.f}, {0.f, 30.f}), Paper, 40.f);
     Image& badge = AddImage(sheet, "Badge", At(Align::Top, {0.f, -44.f}, Vec2{120.f}), Wash, Image::Round);
     AddSymbol(badge, Stretched(26.f), std::move(icon), Tint);

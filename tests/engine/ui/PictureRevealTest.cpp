@@ -69,5 +69,25 @@ TEST_F(Reveal, HoldsTheFirstFrameBackForNoPaintingOfItsOwn) {
     EXPECT_TRUE(image.enabled());
 }
 
+TEST_F(Reveal, ANewPictureWaitsBehindTheOldOneUntilItIsPainted) {
+    Image& image = Show({});
+    for (int frame = 0; frame < 4; ++frame) DrawnFrame();
+    RunFor(0.5f);
+    const std::shared_ptr<Sprite> old = image.sprite;
+    ASSERT_TRUE(image.enabled());
+
+    const auto paint = [] { return Bitmap(4, 4, Colors::Blue); };
+    const std::shared_ptr<Sprite> next = Sprite::Create(Texture::Lazy(4, 4, std::function<Bitmap()>(paint)));
+    image.sprite = next;
+    RunFrames(3);
+    EXPECT_EQ(image.sprite, old) << "where nothing is drawn, the old picture stays up";
+    EXPECT_TRUE(image.enabled());
+
+    for (int frame = 0; frame < 3; ++frame) DrawnFrame();
+    RunFrames();
+    EXPECT_EQ(image.sprite, next);
+    EXPECT_TRUE(image.enabled());
+}
+
 }  // namespace
 }  // namespace Testing

@@ -176,6 +176,57 @@ TEST_F(Ui, WhatHasFadedOutIsNeitherReadNorHitNorDrawn) {
     EXPECT_TRUE(Overlay::Collect().indices().empty());
 }
 
+std::vector<std::string> LayoutFaultList() {
+    std::vector<std::string> faults;
+    for (const Inspect::LayoutFault& fault : Inspect::LayoutFaults())
+        faults.push_back(fmt::format("{} {} {}", fault.widget, fault.text, fault.problem));
+    return faults;
+}
+
+TEST_F(Ui, TheLayoutCheckNamesTextThatIsCutOffTinyOrCovered) {
+    const TextStyle wide{.size = 40.f, .minScale = 1.f};
+    AddText(canvas, "Squeezed", At(Align::TopLeft, {20.f, -20.f}, {120.f, 60.f}), "OVERFLOWING", wide);
+    AddText(canvas, "Edge", At(Align::TopRight, {200.f, -20.f}, {300.f, 60.f}), "LEAVING", {.size = 40.f});
+    AddText(canvas, "Fine", At(Align::TopLeft, {20.f, -300.f}, {300.f, 60.f}), "SMALL", {.size = 10.f});
+    AddText(canvas, "Under", At(Align::BottomLeft, {20.f, 20.f}, {300.f, 60.f}), "PANEL", {.size = 40.f});
+    AddImage(canvas, "Panel", At(Align::BottomLeft, {100.f, 10.f}, {300.f, 100.f}), Colors::Black);
+
+    Text& dimmed = AddText(canvas, "Dimmed", Centered({400.f, 60.f}, {0.f, 100.f}), "SHADED", {.size = 40.f});
+    Text& hidden = AddText(canvas, "Hidden", Centered({400.f, 60.f}, {0.f, -100.f}), "GONE", {.size = 40.f});
+    AddImage(canvas, "Shade", Centered({600.f, 100.f}, {0.f, 100.f}), Colors::Black.WithAlpha(0.5f))
+        .object()
+        .AddComponent<DesignedOverlay>();
+    Image& sheet = AddImage(canvas, "Sheet", Centered({600.f, 100.f}, {0.f, -100.f}), Colors::Black);
+    sheet.object().AddComponent<DesignedOverlay>();
+    AddImage(canvas, "OverBoth", Centered({1000.f, 400.f}), Colors::Black.WithAlpha(0.1f));
+    RunFrames();
+
+    EXPECT_THAT(LayoutFaultList(),
+                ::testing::UnorderedElementsAre("Root/Canvas/Squeezed OVERFLOWING is cut off by its rectangle",
+                                                "Root/Canvas/Edge LEAVING is cut off by the screen",
+                                                "Root/Canvas/Fine SMALL is 10.0 pixels tall",
+                                                "Root/Canvas/Under PANEL is covered by Root/Canvas/Panel"));
+
+    // The shade lets the text show through, so a panel that is not meant to lie over it still counts.
+    AddImage(canvas, "Stray", Centered({100.f, 100.f}, {0.f, 100.f}), Colors::White);
+    // The sheet's own text is the sheet's to cover.
+    AddText(sheet, "Own", Stretched(), "ON SHEET", {.size = 40.f});
+    AddImage(sheet, "Badge", Centered({60.f, 60.f}), Colors::White);
+    RunFrames();
+    EXPECT_THAT(LayoutFaultList(), ::testing::Contains("Root/Canvas/Dimmed SHADED is covered by Root/Canvas/Stray"));
+    EXPECT_THAT(LayoutFaultList(),
+                ::testing::Contains(::testing::HasSubstr("ON SHEET is covered by Canvas/Sheet/Badge")));
+    EXPECT_THAT(LayoutFaultList(), ::testing::Not(::testing::Contains(::testing::HasSubstr("GONE"))));
+
+    // Half the window halves every text.
+    App::screenSize = {960.f, 540.f};
+    dimmed.object().SetActive(false);
+    hidden.object().SetActive(false);
+    RunFrames();
+    EXPECT_THAT(LayoutFaultList(), ::testing::Not(::testing::Contains(::testing::HasSubstr("PANEL is 20"))));
+    EXPECT_THAT(LayoutFaultList(), ::testing::Contains("Root/Canvas/Fine SMALL is 5.0 pixels tall"));
+}
+
 TEST_F(Ui, ARadialFillCoversItsShareOfTheImage) {
     Image& square = AddImage(canvas, "Square", Centered({400.f, 400.f}));
     square.fillMode = FillMode::Clockwise;

@@ -1,13 +1,24 @@
 #include "ads/AdsToast.h"
 #include "content/screens/ads/Ads.h"
+#include "content/screens/shell/Shell.h"
 #include "content/screens/start/LoadingPictures.h"
+#include "engine/host/App.h"
 
 namespace Content {
 namespace {
 
+constexpr float WordmarkScale = 0.62f;
+constexpr float NoticeWidth = 760.f;  ///< canvas units; the phone's dials and buttons flank the top edge
+
 void AddWordmark(Parent parent) {
-    RectTransform& mark = AddRect(parent, "Wordmark", At(Align::TopLeft, {80.f, -100.f}, {1060.f, 300.f}));
+    // Small enough to stay in a corner above a start-up dialog at 16:9. Wider than that, the result's ad stands high on
+    // the left during an ad break, and the wordmark takes the other corner.
+    const bool wide = App::screenSize.x > App::screenSize.y * 16.f / 9.f;
+    const Place corner = wide ? At(Align::TopRight, {-48.f, -56.f}, {1060.f, 300.f})
+                              : At(Align::TopLeft, {48.f, -56.f}, {1060.f, 300.f});
+    RectTransform& mark = AddRect(parent, "Wordmark", corner);
     mark.transform().setLocalEulerAngles({0.f, 0.f, 4.f});
+    mark.transform().setLocalScale(Vec3{WordmarkScale});
     Text& title = AddHudLabel(mark, "Title", Band(Align::Top, 210.f), "KICK<color=#FFCB3D>STAND</color>",
                               Theme::Aligned(Theme::Display, Align::Left, 160.f));
     title.outlineWidth = 0.035f;
@@ -16,8 +27,16 @@ void AddWordmark(Parent parent) {
 }
 
 void AddStatusLine(AdsToast& toast) {
-    // High enough to clear the banner, which draws above everything.
-    Image& panel = AddPanel(toast.content, "Status", At(Align::Bottom, {0.f, 124.f}, {1400.f, 116.f}), Theme::Sheet);
+    // On the loading screen, high enough to clear the banner, which draws above everything. Over the game, in the
+    // shared notice's place at the top, where neither the controls, nor a result panel, nor its ad are.
+    toast.statusOnLoading = At(Align::Bottom, {0.f, 124.f}, {1400.f, 116.f});
+    toast.statusOnNotice = At(Align::Top, {0.f, -NoticeTop(GameState::Main, {})}, {NoticeWidth, 110.f});
+    GameStateManager::OnGameStateChanged.Subscribe(toast, [&toast](GameState state, GameState, Payload run) {
+        toast.statusOnNotice.position.y = -NoticeTop(state, run);
+    });
+    toast.belowSharedNotice = 104.f;
+    Image& panel = AddPanel(toast.content, "Status", toast.statusOnLoading, Theme::Sheet);
+    toast.statusLine = panel.rectTransform();
     toast.message =
         AddLabel(panel, "Message", Band(Align::Top, 60.f, -14.f, 40.f), "", Theme::Resized(Theme::Label, 34.f));
     toast.loadingSlider = AddProgressBar(panel, "Progress", Band(Align::Bottom, 14.f, 22.f, 40.f));
@@ -31,6 +50,7 @@ AdsToast& BuildAdsOverlay(Parent parent) {
     AddBlocker(toast.content, Theme::Dim.WithAlpha(0.3f));
 
     toast.loadingObject = AddRect(toast.content, "Loading").object();
+    toast.loadingObject->AddComponent<DesignedOverlay>();
     toast.loadingImage = AddLoadingPicture(toast.loadingObject);
     toast.aspectRatioFitter = toast.loadingImage->GetComponent<AspectRatioFitter>();
     AddWordmark(toast.loadingObject);

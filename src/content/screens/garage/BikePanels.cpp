@@ -14,7 +14,8 @@ constexpr int LampsPerLine = 5;
 UIVehicleStats::Performance AddStatBar(Parent panel, int row) {
     RectTransform& line = AddRect(panel, "Stat", Band(Align::Top, 48.f, -16.f - 54.f * float(row), 26.f));
     const Place heading = Band(Align::Top, 30.f);
-    return {AddLabel(line, "Title", heading, "", Theme::Aligned(Theme::Caption, Align::Left, 21.f), Theme::Muted),
+    return {AddLabel(line, "Title", heading, "", Theme::Aligned(Theme::Caption, Align::Left, Theme::SmallestText),
+                     Theme::Muted),
             AddBar(line, "Bar", Band(Align::Bottom, 13.f, 2.f)),
             AddLabel(line, "Value", heading, "", Theme::Aligned(Theme::Number, Align::Right, 26.f))};
 }
@@ -22,8 +23,8 @@ UIVehicleStats::Performance AddStatBar(Parent panel, int row) {
 UIVehicleStats::TechnicalData AddFigure(Parent panel, int column, int row) {
     const Vec2 offset{26.f + 204.f * float(column), -252.f - 56.f * float(row)};
     RectTransform& cell = AddRect(panel, "Figure", At(Align::TopLeft, offset, {190.f, 52.f}));
-    return {AddLabel(cell, "Title", Band(Align::Top, 22.f), "", Theme::Aligned(Theme::Caption, Align::Left, 16.f),
-                     Theme::Muted),
+    return {AddLabel(cell, "Title", Band(Align::Top, 24.f), "",
+                     Theme::Aligned(Theme::Caption, Align::Left, Theme::SmallestText), Theme::Muted),
             AddLabel(cell, "Value", Band(Align::Bottom, 30.f), "", Theme::Aligned(Theme::Label, Align::Left, 24.f))};
 }
 

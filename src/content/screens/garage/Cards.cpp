@@ -30,12 +30,13 @@ Image& BuildCard(SceneObject& root, UIGarageItemBase& card) {
     card.background->gradient = {{{0.f, Colors::White.WithAlpha(0.f)}, {1.f, Colors::White.WithAlpha(0.42f)}}};
     card.thumbnail = AddPicture(face, "Picture", Stretched({8.f, 44.f, 8.f, 14.f}));
     card.nameLabel =
-        AddLabel(face, "Name", Band(Align::Bottom, 40.f, 8.f, 38.f), "", Theme::Resized(Theme::Heading, 25.f));
+        AddLabel(face, "Name", Band(Align::Bottom, 40.f, 8.f, 10.f), "", Theme::Resized(Theme::Heading, 25.f));
+    // The badges stand in the picture's lower corners, so that a long name has the card's whole width.
     card.lockBadge =
-        AddIcon(face, "Lock", At(Align::BottomLeft, {12.f, 15.f}, Vec2{26.f}), Theme::Icons::Lock, Theme::Muted)
+        AddIcon(face, "Lock", At(Align::BottomLeft, {14.f, 52.f}, Vec2{26.f}), Theme::Icons::Lock, Theme::Muted)
             .object();
     card.noticeBadge =
-        AddImage(face, "Notice", At(Align::BottomRight, {-16.f, 20.f}, Vec2{16.f}), Theme::Good, Image::Round).object();
+        AddImage(face, "Notice", At(Align::BottomRight, {-16.f, 56.f}, Vec2{16.f}), Theme::Good, Image::Round).object();
     AddPriceTag(face, card);
 
     Image& frame = AddImage(face, "Selected", Stretched(-3.f), Theme::Accent, Theme::Radius + 3.f);

@@ -56,7 +56,10 @@ CardStrip AddCardStrip(Parent parent, float left, Vec2 cardSize) {
     Image& grip = AddImage(view, "Grip", Stretched(-4000.f), Colors::Clear);
     grip.takesPointers = true;
     grip.transform().setSiblingIndex(0);
-    return {view, view.content->transform(), view.content->GetComponent<GridLayout>()};
+    return {.scrollRect = view,
+            .contentView = view.content->transform(),
+            .gridLayout = view.content->GetComponent<GridLayout>(),
+            .restOffset = cardSize.x * 0.3f};
 }
 
 UIAnim& BuildMainPanel(Parent area, PopupGarage& garage) {

@@ -6,7 +6,7 @@
 namespace Content {
 namespace {
 
-constexpr Vec2 CardSize{380.f, 430.f};
+constexpr Vec2 CardSize{420.f, 430.f};  ///< three fill the popup's body
 constexpr float CardGap = 24.f;
 
 void AddLock(Parent picture, UISelectStageLevel& card) {
@@ -34,7 +34,9 @@ void BuildLevelCard(SceneObject& root) {
     };
     card.levelName = addLine("Number", -280.f, 30.f, Theme::Aligned(Theme::Caption, Align::Left), Theme::Accent);
     card.title = addLine("Title", -310.f, 56.f, Theme::Aligned(Theme::Heading, Align::Left, 36.f), Theme::Ink);
-    card.bestScore = addLine("Record", -374.f, 30.f, Theme::Aligned(Theme::Caption, Align::Left, 19.f), Theme::Muted);
+    TextStyle record = Theme::Aligned(Theme::Caption, Align::Left, Theme::SmallestText);
+    record.letterSpacing = 0.f;  // the longest record fits the card at a readable size
+    card.bestScore = addLine("Record", -374.f, 30.f, record, Theme::Muted);
     card.iconRank = AddIcon(face, "Place", At(Align::TopRight, {-22.f, -274.f}, Vec2{42.f}), "", Theme::Gold);
     card.iconRanks = {nullptr, IconSprite("looks_one"), IconSprite("looks_two"), IconSprite("looks_3")};
 }

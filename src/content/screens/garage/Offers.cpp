@@ -17,8 +17,9 @@ constexpr Vec2 PopupSize{1490.f, 830.f};
 /// A stat in words and as a bar against the catalogue's best, which follows the card's bike.
 void AddStat(Parent face, UISelectVehicle& card, int row, const char* title, std::string_view lineId) {
     RectTransform& line = AddRect(face, "Stat", Band(Align::Top, 30.f, -370.f - 34.f * float(row), 34.f));
-    AddLabel(line, "Title", Stretched(), title, Theme::Aligned(Theme::Caption, Align::Left, 18.f), Theme::Muted);
-    const Ref<Image> bar = AddBar(line, "Bar", At(Align::Right, {}, {210.f, 13.f}));
+    AddLabel(line, "Title", Stretched(), title, Theme::Aligned(Theme::Caption, Align::Left, Theme::SmallestText),
+             Theme::Muted);
+    const Ref<Image> bar = AddBar(line, "Bar", At(Align::Right, {}, {180.f, 13.f}));
     card.OnFilled.Subscribe(card, [bar, lineId](std::shared_ptr<VehicleBase> bike) {
         float best = 0.f;
         for (const auto& other : DataManager::VehicleDatas->list) {

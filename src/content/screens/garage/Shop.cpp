@@ -23,19 +23,20 @@ constexpr Offer Offers[] = {
     {"remove_ads", {CurrencyType::Ad, 0}, "tv_off", Theme::Accent, 1},
 };
 
-void AddHeap(Parent card, const Offer& offer) {
+/// Returns the middle icon, from which the coins of a purchase burst.
+Image& AddHeap(Parent card, const Offer& offer) {
     const Place middle = At(Align::Top, {0.f, -96.f}, Vec2{170.f});
     AddGlow(card, middle, offer.color.WithAlpha(0.3f), 120.f);
     for (int piece = 1; piece < offer.heap; ++piece) {
         const Vec2 offset{piece % 2 ? -88.f : 88.f, -160.f};
         AddIcon(card, "Piece", At(Align::Top, offset, Vec2{110.f}), offer.icon, offer.color.Shaded(0.7f));
     }
-    AddIcon(card, "Icon", middle, offer.icon, offer.color);
+    return AddIcon(card, "Icon", middle, offer.icon, offer.color);
 }
 
 void AddProduct(Parent row, const Offer& offer) {
     Image& card = AddPanel(row, "Product", Sized(330.f, 490.f), Theme::Card);
-    AddHeap(card, offer);
+    Image& heap = AddHeap(card, offer);
     const bool isAmount = offer.reward.type != CurrencyType::Ad;
     AddLabel(card, "Amount", Band(Align::Top, 70.f, -282.f, 20.f),
              isAmount ? "+" + FormatNumber(offer.reward.value, "N0") : "FOR GOOD", Theme::Resized(Theme::Title, 52.f),
@@ -46,6 +47,7 @@ void AddProduct(Parent row, const Offer& offer) {
     order.productId = offer.productId;
     auto& product = buy.object().AddComponent<IAPButtonExtent>();
     product.rewards = {offer.reward};
+    product.startParticlePosition = heap.transform();
     // The brackets mark it as waiting for the store's own title.
     product.titleText = AddLabel(card, "Title", Band(Align::Top, 50.f, -22.f, 20.f), "(CONNECTING)",
                                  Theme::Resized(Theme::Heading, 32.f));

@@ -10,6 +10,7 @@ namespace {
 
 constexpr float DialSweep = 0.75f;  ///< of a full turn
 constexpr float HealthHeight = 44.f;
+constexpr float ClusterHeight = DialSize + HealthHeight + 10.f;
 
 Image& AddArc(Parent dial, std::string name, Color color) {
     Image& arc = AddImage(dial, std::move(name), Stretched(13.f), color, Image::Round);
@@ -45,15 +46,15 @@ UISpeedometer& AddSpeedometer(Parent cluster) {
     auto& gauge = dial.object().AddComponent<UISpeedometer>();
     gauge.engineRPMBar = revs;
     gauge.RPMFillTo = DialSweep;
+    // The cluster shrinks with the minimap on a phone, and its captions must stay readable.
+    const TextStyle small = Theme::Resized(Theme::Caption, Theme::SmallestText * ClusterHeight / MinimapSize);
     gauge.textSpeed =
         AddLabel(dial, "Speed", Centered({184.f, 96.f}, {-3.f, 8.f}), "0", Theme::Resized(Theme::Number, 86.f));
-    gauge.textMeasurement =
-        AddLabel(dial, "Unit", Centered({120.f, 28.f}, {0.f, -48.f}), "", Theme::Caption, Theme::Muted);
+    gauge.textMeasurement = AddLabel(dial, "Unit", Centered({150.f, 32.f}, {0.f, -50.f}), "", small, Theme::Muted);
 
-    const TextStyle small = Theme::Resized(Theme::Caption, 18.f);
-    StackLayout& rpm = AddRow(dial, "RPM", Centered({120.f, 22.f}, {0.f, 68.f}), 0.f);
-    gauge.textRPM = FitWidth(AddLabel(rpm, "Thousands", Sized(0.f, 22.f), "0", small, Theme::Muted));
-    FitWidth(AddLabel(rpm, "Unit", Sized(0.f, 22.f), "K RPM", small, Theme::Muted));
+    StackLayout& rpm = AddRow(dial, "RPM", Centered({160.f, 30.f}, {0.f, 70.f}), 0.f);
+    gauge.textRPM = FitWidth(AddLabel(rpm, "Thousands", Sized(0.f, 30.f), "0", small, Theme::Muted));
+    FitWidth(AddLabel(rpm, "Unit", Sized(0.f, 30.f), "K RPM", small, Theme::Muted));
 
     Image& gearPlate = AddPlate(dial, "Gear", At(Align::Bottom, {0.f, 20.f}, {68.f, 52.f}), Theme::Accent);
     gauge.textGear = AddLabel(gearPlate, "Number", Stretched(), "N", Theme::Heading);
@@ -72,7 +73,7 @@ UIHPBar& AddHealthBar(Parent cluster) {
 
 /// On a phone the bottom corners belong to the thumbs.
 RectTransform& AddCluster(Parent parent) {
-    const Vec2 size{DialSize, DialSize + HealthHeight + 10.f};
+    const Vec2 size{DialSize, ClusterHeight};
     if (!App::isMobile()) return AddRect(parent, "Cluster", At(Align::BottomRight, {-Theme::Margin, 28.f}, size));
     RectTransform& cluster =
         AddRect(parent, "Cluster", At(Align::TopLeft, {Theme::Margin + MinimapSize + 34.f, -Theme::Margin}, size));

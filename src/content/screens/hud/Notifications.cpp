@@ -22,7 +22,8 @@ Notice& AddNotice(Parent parent, std::string name, float y, Vec2 size) {
 }
 
 UIMiniMissionNotification& AddStuntNotice(Parent parent) {
-    auto& notice = AddNotice<UIMiniMissionNotification>(parent, "StuntNotice", -208.f, {560.f, 96.f});
+    // Below a mission offer's card, which a stunt may bring up at once.
+    auto& notice = AddNotice<UIMiniMissionNotification>(parent, "StuntNotice", -460.f, {560.f, 96.f});
     Image& plate = AddPlate(notice, "Plate", Stretched());
     Image& badge = AddPlate(plate, "Badge", At(Align::Left, {}, {100.f, 96.f}), Theme::Accent);
     notice.missionIcon = AddPicture(badge, "Icon", Centered({60.f, 60.f}));
@@ -68,7 +69,7 @@ UITimelimitedNotification& AddTimerPanel(Parent parent) {
     target.gradient = Theme::Sheen(0.85f);
     panel.targetGroup = target.object();
     panel.targetDescription = AddLabel(target, "Description", Band(Align::Top, 26.f, -9.f, 20.f), "",
-                                       Theme::Resized(Theme::Caption, 20.f), Theme::Night);
+                                       Theme::Resized(Theme::Caption, Theme::SmallestText), Theme::Night);
     panel.targetValue =
         AddLabel(target, "Value", Band(Align::Bottom, 58.f, 6.f, 20.f), "", Theme::Resized(Theme::Title, 50.f));
     return panel;
@@ -90,8 +91,9 @@ UICountdownText& AddCountdown(Parent parent) {
     Image& banner = AddPlate(root, "Banner", Band(Align::Top, 128.f));
     ShowBriefing(AddLabel(banner, "Goal", Band(Align::Bottom, 40.f, 12.f, 30.f), "", Theme::Resized(Theme::Label, 28.f),
                           Theme::Gold));
+    // Between the collect toast, which may show with the first count, and the rider's helmet.
     Text& number =
-        AddHudLabel(root, "Count", Centered({700.f, 260.f}, {0.f, -40.f}), "", Theme::Resized(Theme::Display, 170.f));
+        AddHudLabel(root, "Count", Centered({700.f, 260.f}, {0.f, -130.f}), "", Theme::Resized(Theme::Display, 170.f));
     auto& countdown = root.object().AddComponent<UICountdownText>();
     countdown.raceText = AddLabel(banner, "Title", Band(Align::Top, 70.f, -8.f, 36.f), "", Theme::Title);
     countdown.sounds = {Resources::Load<AudioClip>("Sounds/sfx_countdown"),

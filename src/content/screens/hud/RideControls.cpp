@@ -72,8 +72,8 @@ Button& AddPad(Parent layout, std::string name, const Place& place, std::string 
         AddIcon(face, "Icon", Stretched(width * 0.14f), std::move(icon));
     } else {
         AddIcon(face, "Icon", Centered(Vec2{width * 0.46f}, {0.f, width * 0.11f}), std::move(icon));
-        AddLabel(face, "Caption", Centered({width * 0.74f, 34.f}, {0.f, -width * 0.21f}), caption,
-                 Theme::Resized(Theme::Heading, width * 0.15f));
+        AddLabel(face, "Caption", Centered({width * 0.9f, 34.f}, {0.f, -width * 0.21f}), caption,
+                 Theme::Resized(Theme::Heading, std::max(width * 0.15f, Theme::SmallestText)));
     }
     return Light(face.object().AddComponent<Pad>(), face);
 }
@@ -183,16 +183,16 @@ UIMobileController& AddKeyboardLayout(Parent holder) {
 
 void AddKeyTable(Parent parent, const Place& place, std::initializer_list<KeyUse> keys) {
     auto& grid = AddRect(parent, "Keys", place).object().AddComponent<GridLayout>();
-    grid.cellSize = {214.f, 36.f};
+    grid.cellSize = {232.f, 36.f};
     grid.spacing = {0.f, 8.f};
     grid.columns = 3;
     grid.align = Align::Left;
     for (const auto& [key, meaning] : keys) {
         RectTransform& cell = AddRect(grid, "Hint");
-        Image& cap = AddImage(cell, "Cap", At(Align::Left, {}, {76.f, 36.f}), Theme::Ink.WithAlpha(0.88f), 8.f);
-        AddLabel(cap, "Key", Stretched(4.f), key, Theme::Resized(Theme::Label, 21.f), Theme::Night);
-        AddLabel(cell, "Meaning", Stretched({85.f, 0.f, 12.f, 0.f}), meaning,
-                 Theme::Aligned(Theme::Label, Align::Left, 22.f));
+        Image& cap = AddImage(cell, "Cap", At(Align::Left, {}, {92.f, 36.f}), Theme::Ink.WithAlpha(0.88f), 8.f);
+        AddLabel(cap, "Key", Stretched(4.f), key, Theme::Resized(Theme::Label, Theme::SmallestText), Theme::Night);
+        AddLabel(cell, "Meaning", Stretched({101.f, 0.f, 8.f, 0.f}), meaning,
+                 Theme::Aligned(Theme::Label, Align::Left, Theme::SmallestText));
     }
 }
 

@@ -1,14 +1,18 @@
+#include "ads/AdsToast.h"
 #include "content/screens/shell/Shell.h"
 #include "core/ui/PopupFeedback.h"
 #include "core/ui/PopupMessage.h"
 #include "core/ui/PopupReview.h"
 #include "core/ui/UIToast.h"
 #include "engine/audio/AudioClip.h"
+#include "hud/RunPayload.h"
 
 namespace Content {
 namespace {
 
 constexpr Vec2 DialogButton{340.f, Theme::TouchSize};
+constexpr float NoticeGap = 24.f;      ///< canvas units between a notice and the top edge, or the clock
+constexpr float MissionClock = 132.f;  ///< canvas units from the top edge to the foot of a mission's clock
 
 StackLayout& AddButtonRow(const PopupFrame& popup) {
     return AddRow(popup.body, "Buttons", Band(Align::Bottom, DialogButton.y), 32.f);
@@ -21,13 +25,24 @@ Button& AddDialogButton(StackLayout& row, std::string name, std::string_view lab
 
 }  // namespace
 
+float NoticeTop(GameState state, const Payload& run) {
+    const bool clockIsUp = (state == GameState::Ready || state == GameState::Play) && IsMissionRun(run);
+    return clockIsUp ? MissionClock + NoticeGap : NoticeGap;
+}
+
 void BuildToast(Parent parent) {
     RectTransform& root = AddRect(parent, "Toast");
     auto& toast = root.object().AddComponent<UIToast>();
     toast.anim = AddFade(root);
+    // A notice about an ad stands in the same place: it goes, or it waits below while this one is up.
+    toast.anim->onShowStart.Subscribe(toast, AdsToast::HideNotice);
     toast.disableTouch = AddBlocker(root, Theme::Dim.WithAlpha(0.35f)).object();
 
-    StackLayout& row = AddRow(root, "Notice", At(Align::Center, {0.f, 230.f}, {600.f, 92.f}), 18.f);
+    // At the top, above every popup's title and clear of the rider.
+    StackLayout& row = AddRow(root, "Notice", At(Align::Top, {0.f, -NoticeGap}, {600.f, 92.f}), 18.f);
+    GameStateManager::OnGameStateChanged.Subscribe(toast, [&row](GameState state, GameState, Payload run) {
+        row.rectTransform().setAnchoredPosition({0.f, -NoticeTop(state, run)});
+    });
     row.padding = {32.f, 0.f, 40.f, 0.f};
     auto& pill = FitWidth(row).object().AddComponent<Image>();
     pill.color = Theme::Sheet;

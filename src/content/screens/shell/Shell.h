@@ -20,6 +20,8 @@ struct OptionControls {
 OptionControls BuildOptions(Parent parent);
 /// Cash and tokens in the top right corner, with the coins that fly to them.
 void BuildWallet(Parent parent, Camera& interfaceCamera);
+/// Canvas units from the top edge to the shared notice: below a mission's clock while that is up.
+float NoticeTop(GameState state, const Payload& run);
 void BuildToast(Parent parent);
 void BuildMessageBox(Parent parent);
 void BuildRateUs(Parent parent);

@@ -29,7 +29,7 @@ ParticleLockAt& AddCoinBurst(Parent parent, Camera& camera, const char* icon, Co
     burst.shape = ParticleSystem::Shape::Circle;
     burst.radius = 0.3f;
     burst.startLifetime = 1.1f;
-    burst.startSpeed = {2.f, 6.f};
+    burst.startSpeed = {1.2f, 3.f};  // a burst from a shop's card stays on the card
     burst.startSize = {0.45f, 0.65f};
     burst.drag = 0.95f;
     auto& pull = object.AddComponent<ParticleLockAt>();

@@ -1,6 +1,7 @@
 #include "content/screens/start/StartPanels.h"
 
 #include "content/screens/Widgets.h"
+#include "engine/host/App.h"
 #include "services/AdsSplash.h"
 #include "services/InAppUpdate.h"
 #include "services/UMP.h"
@@ -11,6 +12,16 @@ namespace {
 constexpr Vec2 ButtonSize{400.f, Theme::TouchSize};
 constexpr Vec2 LeftButton{-220.f, 48.f};
 constexpr Vec2 RightButton{220.f, 48.f};
+constexpr Vec2 RectangleAd{300.f, 250.f};  ///< density units
+constexpr float AgeGateWidth = 860.f;
+constexpr float AdGap = 48.f;  ///< between the age gate and its ad
+
+/// Canvas units to the density unit in which ads are measured, as the screen canvases scale.
+float UnitsPerDensityUnit() {
+    const Vec2 screen = App::screenSize;
+    const float pixelsPerUnit = screen.x > screen.y * 16.f / 9.f ? screen.y / 1080.f : screen.x / 1920.f;
+    return App::density() / pixelsPerUnit;
+}
 
 SceneObject& AddPage(Parent parent, std::string name) {
     SceneObject& page = AddRect(AddScreenCanvas(parent, "Canvas", Theme::Order::StartUp), std::move(name)).object();
@@ -28,7 +39,7 @@ Image& AddDialog(SceneObject& page, std::string icon, std::string_view title, st
 }
 
 void AddYearPicker(AdsSplash& splash, Parent panel) {
-    StackLayout& row = AddRow(panel, "Picker", Band(Align::Top, 130.f, -190.f), 24.f);
+    StackLayout& row = AddRow(panel, "Picker", Band(Align::Top, 130.f, -166.f), 24.f);
     const Place side = Sized(210.f, Theme::TouchSize);
     splash.yearPrevButton = AddButton(row, "EarlierYear", side, "", ButtonKind::Secondary, "remove");
     Image& well = AddPlate(row, "Year", Sized(280.f, 130.f), Theme::Well);
@@ -40,7 +51,7 @@ void AddYearPicker(AdsSplash& splash, Parent panel) {
 }
 
 void AddAgreement(AdsSplash& splash, Parent panel) {
-    StackLayout& row = AddRow(panel, "Agreement", Band(Align::Top, 88.f, -340.f), 0.f);
+    StackLayout& row = AddRow(panel, "Agreement", Band(Align::Top, 88.f, -308.f), 0.f);
     splash.consentNotice = row.object();
     splash.igreeToogle = AddCheckBox(row, "Agree", Sized(270.f, 88.f), "I agree to the");
     splash.privacyPolicyButton =
@@ -76,18 +87,24 @@ void BuildUpdatePanel(InAppUpdate& update) {
 
 void BuildAgeGate(AdsSplash& splash) {
     splash.actionScreen = AddPage(splash, "AgeGate");
-    Image& panel = AddPanel(splash.actionScreen, "Panel", Centered({860.f, 600.f}, {-380.f, 80.f}), Theme::Sheet);
-    AddLabel(panel, "Title", Band(Align::Top, 76.f, -40.f, 50.f), "YOUR YEAR OF BIRTH", Theme::Title);
-    AddLabel(panel, "Text", Band(Align::Top, 44.f, -116.f, 50.f), "So that the ads you see suit your age.", Theme::Body,
+    // As tall as the ad and level with it.
+    const float unit = UnitsPerDensityUnit();
+    const float adLeft = (AgeGateAdOffset.x - RectangleAd.x * 0.5f) * unit;
+    const Vec2 middle{adLeft - AdGap - AgeGateWidth * 0.5f, AgeGateAdOffset.y * unit};
+    Image& panel =
+        AddPanel(splash.actionScreen, "Panel", Centered({AgeGateWidth, RectangleAd.y * unit}, middle), Theme::Sheet);
+    AddLabel(panel, "Title", Band(Align::Top, 76.f, -28.f, 50.f), "YOUR YEAR OF BIRTH", Theme::Title);
+    AddLabel(panel, "Text", Band(Align::Top, 44.f, -102.f, 50.f), "So that the ads you see suit your age.", Theme::Body,
              Theme::Muted);
     AddYearPicker(splash, panel);
     AddAgreement(splash, panel);
 
     // The dim twin holds the place of the button, which comes and goes.
-    const Place confirm = At(Align::Bottom, {0.f, 48.f}, ButtonSize);
+    const Place confirm = At(Align::Bottom, {0.f, 24.f}, ButtonSize);
     Image& hint = AddPlate(panel, "Hint", confirm, Theme::Well);
     AddLabel(hint, "Label", Stretched(), "PICK A YEAR", Theme::Heading, Theme::Muted.WithAlpha(0.5f));
     splash.yearConfirmButton = AddButton(panel, "ConfirmYear", confirm, "CONFIRM");
+    splash.yearConfirmButton->object().AddComponent<DesignedOverlay>();
 }
 
 }  // namespace Content

@@ -14,7 +14,9 @@ namespace Content {
 
 void BuildTrackingPanel(UMP& consent);
 void BuildUpdatePanel(InAppUpdate& update);
-/// It takes the left half of the screen, and leaves the right to the medium rectangle.
+/// Where the medium rectangle stands beside the age gate: density units from the middle of the screen, y up.
+inline constexpr Vec2 AgeGateAdOffset{220.f, 34.f};
+/// It takes the left half of the screen, level with the medium rectangle on the right.
 void BuildAgeGate(AdsSplash& splash);
 
 }  // namespace Content

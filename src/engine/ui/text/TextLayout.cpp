@@ -120,6 +120,7 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& textStyle, Vec2 b
     Block block(cells, style, box.x);
     preferredSize = {style.wrap ? Block(cells, style, Infinity).size.x : block.size.x, block.size.y};
     const float scale = ShrinkToFit(block, cells, style, box);
+    overflows = block.ScaleFor(box) < scale * (1.f - 1e-4f);
 
     const Vec2 align = Fraction(style.align);
     bounds = {(box - block.size * scale) * align, block.size * scale};
@@ -130,6 +131,9 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& textStyle, Vec2 b
         Vec2 pen{(box.x - line.width * scale) * align.x, top - size * (style.lineHeight + Typeface::CapHeight) * 0.5f};
         for (size_t i = line.begin; i < line.end; ++i) {
             if (!cells[i].isSpace()) glyphs.push_back(PlaceGlyph(cells[i], pen, scale));
+            if (!cells[i].isSpace() && !cells[i].letter.icon)
+                smallestLetter =
+                    std::min(smallestLetter > 0.f ? smallestLetter : Infinity, cells[i].letter.size * scale);
             pen.x += (cells[i].width + cells[i].gap) * scale;
         }
         caret = {pen + Vec2{0.03f, -0.15f} * size, Vec2{0.07f, 1.f} * size};

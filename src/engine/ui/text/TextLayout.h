@@ -27,7 +27,9 @@ struct TextLayout {
     std::vector<Placed> glyphs;
     Rect bounds;
     Rect caret;
-    Vec2 preferredSize;  ///< the width unwrapped and the height in this box, neither shrunk
+    Vec2 preferredSize;          ///< the width unwrapped and the height in this box, neither shrunk
+    bool overflows = false;      ///< even shrunk as far as the style lets it, it sticks out of the box
+    float smallestLetter = 0.f;  ///< canvas units to the em of the smallest letter as placed; 0 without letters
 };
 
 }  // namespace Engine
