@@ -9,8 +9,9 @@
 namespace Engine {
 namespace {
 
-constexpr float LeastDepth = 0.5f;  ///< metres in front of the camera that every point of the subject keeps
-constexpr float Clearance = 0.2f;   ///< metres kept between the camera and an obstacle
+constexpr float LeastDepth = 0.5f;   ///< metres in front of the camera that every point of the subject keeps
+constexpr float Clearance = 0.2f;    ///< metres kept between the camera and an obstacle
+constexpr float LeastHeight = 0.4f;  ///< metres above the bottom of the subject that the camera keeps
 /// Degrees round and down from the authored view at which a centred camera looks for a clear place, in turn.
 constexpr std::pair<float, float> Angles[] = {{0.f, 0.f},    {0.f, 20.f},   {0.f, 40.f},   {45.f, 20.f},
                                               {-45.f, 20.f}, {90.f, 20.f},  {-90.f, 20.f}, {180.f, 20.f},
@@ -69,7 +70,7 @@ Bounds ShownMeshBounds(const SceneObject& root) {
     return box;
 }
 
-Vec3 Framing::Wanted(const CameraView& view, const Bounds& box) const {
+std::optional<Vec3> Framing::Wanted(const CameraView& view, const Bounds& box, unsigned obstacleLayers) const {
     // Carried right up to the subject, it is then stepped back just far enough to fit it.
     Vec3 carried;
     if (centers) carried = box.center() - (view.position + view.rotation * Axis::Forward * LeastDepth);
@@ -82,64 +83,62 @@ Vec3 Framing::Wanted(const CameraView& view, const Bounds& box) const {
                          corner & 4 ? box.max.z : box.min.z};
         corners.push_back(Inverse(view.rotation) * (point - from));
     }
-    // A centred subject takes the largest free part of the screen; one that is only kept in sight, the part that
-    // asks the least movement of the camera.
     const Vec2 screen = glm::max(App::screenSize, Vec2{1.f});
     const std::vector<Rect> freeParts = ScreenCover::FreeRects(covers);
     // With nothing in the way, a view that does not centre is as it was aimed.
-    if (!centers && freeParts.size() == 1 && freeParts.front() == Rect{{}, App::screenSize}) return {};
-    std::optional<Vec3> least;
-    float largest = 0.f;
+    if (!centers && freeParts.size() == 1 && freeParts.front() == Rect{{}, App::screenSize}) return Vec3{};
+
+    // A centred subject takes the largest free part of the screen; one that is only kept in sight, the part that
+    // asks the least movement of the camera. Either way, from a place that is clear.
+    std::optional<Vec3> best;
+    float bestScore = Infinity;
     for (const Rect& pixels : freeParts) {
         const Rect free{pixels.min / screen, pixels.size / screen};
         if (free.size.x < SmallestFree || free.size.y < SmallestFree) continue;
-        const float area = free.size.x * free.size.y;
-        if (centers && area <= largest) continue;
         const Rect inner{free.center() - free.size * share * 0.5f, free.size * share};
         const Vec3 fit = ShiftToFit(corners, view.lens.fieldOfView, screen.x / screen.y, inner);
-        if (centers || !least || Length(fit) < Length(*least)) std::tie(least, largest) = std::tuple(fit, area);
+        const float score = centers ? -free.size.x * free.size.y : Length(fit);
+        if (score >= bestScore || Length(fit) > largestShift) continue;
+        const Vec3 place = from + view.rotation * fit;
+        // Lower than the subject's feet, it would look up from under the ground.
+        if (place.y < box.min.y + LeastHeight || IsBlocked(box, place, obstacleLayers)) continue;
+        std::tie(best, bestScore) = std::tuple(carried + view.rotation * fit, score);
     }
-    const Vec3 fit = least.value_or(Vec3{});
-    return carried + (Length(fit) > largestShift ? Vec3{} : view.rotation * fit);
+    return best;
 }
 
-/// Where a camera at `place` is blocked on its way from over the subject, the point in front of the obstacle.
-std::optional<Vec3> Framing::Blocked(const Bounds& box, Vec3 place, unsigned obstacleLayers) {
+bool Framing::IsBlocked(const Bounds& box, Vec3 place, unsigned obstacleLayers) {
     // From over the subject, since a subject on the ground touches it.
     const Vec3 centre = box.center() + Axis::Up * (box.size().y * 0.5f + Clearance);
     const Vec3 away = place - centre;
     const float distance = Length(away);
-    if (obstacleLayers == 0 || distance <= Clearance) return std::nullopt;
-    const auto hit = Physics::SphereCast(centre, Clearance, away / distance, distance, obstacleLayers);
-    if (!hit) return std::nullopt;
-    return centre + away / distance * hit->distance;
+    if (obstacleLayers == 0 || distance <= Clearance) return false;
+    return Physics::SphereCast(centre, Clearance, away / distance, distance, obstacleLayers).has_value();
 }
 
-void Framing::Adjust(CameraView& view, unsigned obstacleLayers, float delta, bool snap) {
+void Framing::Adjust(CameraView& view, unsigned obstacleLayers, bool snap) {
     const Bounds box = subject ? subject() : Bounds{};
     Vec3 wanted;
     Vec2 wantedTurn;
-    std::optional<Vec3> blocked;
+    // Where no place is clear, the view stays as it was aimed; a centred one first looks down over the obstacle, or
+    // round from another side.
     if (!box.empty()) {
-        // Stepped back or aside, the camera must still not stand inside a wall; a centred view looks down over it,
-        // or round from another side.
         for (const auto& [yaw, tilt] : Angles) {
             CameraView turned = view;
             turned.rotation = Euler(0.f, yaw, 0.f) * view.rotation * Euler(tilt, 0.f, 0.f);
-            const Vec3 shifted = Wanted(turned, box);
-            const std::optional<Vec3> obstacle = Blocked(box, view.position + shifted, obstacleLayers);
-            if (!obstacle || (yaw == 0.f && tilt == 0.f))
-                std::tie(wanted, wantedTurn, blocked) = std::tuple(shifted, Vec2{yaw, tilt}, obstacle);
-            if (!obstacle || !centers) break;
+            if (const auto shifted = Wanted(turned, box, obstacleLayers)) {
+                std::tie(wanted, wantedTurn) = std::tuple(*shifted, Vec2{yaw, tilt});
+                break;
+            }
+            if (!centers) break;
         }
     }
-    const float share = snap ? 1.f : DampingShare(settleTime, delta);
+    // In real time: a popup may slow the game down or pause it.
+    const float share = snap ? 1.f : DampingShare(settleTime, Time::realDelta());
     shift = Lerp(shift, wanted, share);
     turn = Lerp(turn, wantedTurn, share);
     view.rotation = Euler(0.f, turn.x, 0.f) * view.rotation * Euler(turn.y, 0.f, 0.f);
     view.position += shift;
-    if (blocked)
-        if (const auto front = Blocked(box, view.position, obstacleLayers)) view.position = *front;
 }
 
 }  // namespace Engine

@@ -34,12 +34,12 @@ public:
 
     /// Moves this frame's view, and turns a centred one to see past an obstacle. `snap` is set when the camera was not
     /// in use just before.
-    void Adjust(CameraView& view, unsigned obstacleLayers, float delta, bool snap);
+    void Adjust(CameraView& view, unsigned obstacleLayers, bool snap);
 
 private:
-    /// The shift, in world space.
-    Vec3 Wanted(const CameraView& view, const Bounds& box) const;
-    static std::optional<Vec3> Blocked(const Bounds& box, Vec3 place, unsigned obstacleLayers);
+    /// The shift, in world space, to the best clear place, if there is one.
+    std::optional<Vec3> Wanted(const CameraView& view, const Bounds& box, unsigned obstacleLayers) const;
+    static bool IsBlocked(const Bounds& box, Vec3 place, unsigned obstacleLayers);
 
     Vec3 shift;
     Vec2 turn;  ///< degrees round the vertical and down from the view as aimed

@@ -26,7 +26,7 @@ const CameraView& VirtualCameraBase::View(float delta) {
     transform().SetPose(view.position, view.rotation);
     // After the object has been placed: a camera without a target would add the shift anew in every frame.
     if (const auto shift = GetComponent<CameraOffset>()) view.position += view.rotation * shift->offset;
-    if (const auto framing = GetComponent<Framing>()) framing->Adjust(view, obstacleLayers, delta, snap);
+    if (const auto framing = GetComponent<Framing>()) framing->Adjust(view, obstacleLayers, snap);
     return view;
 }
 

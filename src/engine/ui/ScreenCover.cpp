@@ -12,6 +12,7 @@ namespace Engine {
 namespace {
 
 constexpr float LeastShownAlpha = 0.5f;
+constexpr float SameEdge = 1.f;      ///< pixels between edges that are one
 constexpr float ClusterGap = 0.06f;  ///< share of the screen's height between buttons that count as one cover
 
 ComponentList<ScreenCover>& Covers() {
@@ -32,7 +33,7 @@ std::vector<float> Edges(Rect screen, std::span<const Rect> covers, int axis) {
         for (const float edge : {cover.min[axis], cover.max()[axis]})
             edges.push_back(Clamp(edge, screen.min[axis], screen.max()[axis]));
     std::ranges::sort(edges);
-    edges.erase(std::ranges::unique(edges).begin(), edges.end());
+    edges.erase(std::ranges::unique(edges, [](float a, float b) { return b - a < SameEdge; }).begin(), edges.end());
     return edges;
 }
 
