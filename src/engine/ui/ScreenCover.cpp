@@ -12,7 +12,7 @@ namespace Engine {
 namespace {
 
 constexpr float LeastShownAlpha = 0.5f;
-constexpr float SameEdge = 1.f;      ///< pixels between edges that are one
+constexpr float SameEdge = 1.f;      ///< pixels by which rectangles may overlap and still only touch
 constexpr float ClusterGap = 0.06f;  ///< share of the screen's height between buttons that count as one cover
 
 ComponentList<ScreenCover>& Covers() {
@@ -20,10 +20,11 @@ ComponentList<ScreenCover>& Covers() {
     return covers;
 }
 
+/// Rectangles that share no more than an edge, give or take a pixel, do not.
 bool Overlaps(const Rect& a, const Rect& b) {
     const Vec2 low = glm::max(a.min, b.min);
     const Vec2 high = glm::min(a.max(), b.max());
-    return low.x < high.x && low.y < high.y;
+    return low.x + SameEdge < high.x && low.y + SameEdge < high.y;
 }
 
 /// The left or bottom edges, and the right or top ones, of the screen and of the covers within it, along one axis.
@@ -33,7 +34,7 @@ std::vector<float> Edges(Rect screen, std::span<const Rect> covers, int axis) {
         for (const float edge : {cover.min[axis], cover.max()[axis]})
             edges.push_back(Clamp(edge, screen.min[axis], screen.max()[axis]));
     std::ranges::sort(edges);
-    edges.erase(std::ranges::unique(edges, [](float a, float b) { return b - a < SameEdge; }).begin(), edges.end());
+    edges.erase(std::ranges::unique(edges).begin(), edges.end());
     return edges;
 }
 
@@ -119,7 +120,8 @@ std::vector<Rect> ScreenCover::FreeRects(Rect screen, std::span<const Rect> cove
                 const bool grows = (left > 0 && isFree(left - 1, right, bottom, top)) ||
                                    (right + 1 < xs.size() && isFree(left, right + 1, bottom, top)) ||
                                    (bottom > 0 && isFree(left, right, bottom - 1, top));
-                if (!grows) free.push_back({{xs[left], ys[bottom]}, {xs[right] - xs[left], ys[top] - ys[bottom]}});
+                const Rect box{{xs[left], ys[bottom]}, {xs[right] - xs[left], ys[top] - ys[bottom]}};
+                if (!grows && box.size.x > SameEdge && box.size.y > SameEdge) free.push_back(box);
             }
     return free;
 }
