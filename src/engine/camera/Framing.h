@@ -27,7 +27,7 @@ public:
     /// Carries the whole view onto the subject's middle, as if the camera had been aimed at it, at the distance at
     /// which the subject spans `fill` of the free rectangle.
     bool centers = false;
-    float fill = 0.7f;          ///< share of the free rectangle's width or height
+    float fill = 0.9f;          ///< share of the free rectangle's width or height
     float margin = 0.06f;       ///< share of the free rectangle kept clear on each side, when not centring
     float settleTime = 0.35f;   ///< seconds in which a change of shift shrinks to about a third
     float largestShift = 25.f;  ///< metres a subject must be moved by on the screen beyond which it is not chased
