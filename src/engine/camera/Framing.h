@@ -29,8 +29,8 @@ public:
     bool centers = false;
     float fill = 0.9f;          ///< share of the free rectangle's width or height
     float margin = 0.06f;       ///< share of the free rectangle kept clear on each side, when not centring
-    float settleTime = 0.35f;   ///< seconds in which a change of shift shrinks to about a third
-    float largestShift = 25.f;  ///< metres a subject must be moved by on the screen beyond which it is not chased
+    float settleTime = 0.35f;   ///< seconds of real time in which a change of shift shrinks to about a third
+    float largestShift = 25.f;  ///< metres of shift beyond which the camera does not chase its subject
 
     /// Moves this frame's view, and turns a centred one to see past an obstacle. `snap` is set when the camera was not
     /// in use just before.
