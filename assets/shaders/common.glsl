@@ -17,6 +17,7 @@ layout(std140) uniform View {
     vec4 sunGlowColor;
     vec4 hazeRange;    // x: depth where haze begins, y: 1 / its length
     vec4 shadowScale;  // xy: metres a texel in each cascade, z: 1 / texels a side
+    vec4 depthRange;   // xy: a and b of depth in metres = b / (depth in -1..1 - a); zw: 1 / pixels a side
 };
 
 // The cloudless sky. Haze uses it too, so that a far building melts into what is behind it.

@@ -61,6 +61,17 @@ vec3 LampLight(int lamp, out vec3 toLamp) {
 }
 #endif
 
+#ifdef SOFT
+uniform highp sampler2D sceneDepth;
+uniform vec4 softness;  // x: 1 / metres over which the surface fades in front of what lies behind it
+
+float Softness() {
+    float depth = texture(sceneDepth, gl_FragCoord.xy * depthRange.zw).r * 2.0 - 1.0;
+    float behind = depthRange.y / (depth - depthRange.x);
+    return clamp((behind - vHaze.w) * softness.x, 0.0, 1.0);
+}
+#endif
+
 #ifdef GLOSSY
 uniform vec4 emission;
 uniform vec4 finish;  // gloss, metal, rust
@@ -160,6 +171,9 @@ void main() {
 #endif
 #ifndef TRANSLUCENT
     color.a = 1.0;
+#endif
+#ifdef SOFT
+    color.a *= Softness();
 #endif
 
 #if defined(NO_HAZE)

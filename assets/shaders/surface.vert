@@ -1,4 +1,5 @@
-// Every mesh and particle. Variants: MOVING, MATTE | GLOSSY | FACADE | UNLIT, TEXTURED, SHADOWS, LAMPS, ADDITIVE.
+// Every mesh and particle. Variants: MOVING, MATTE | GLOSSY | FACADE | UNLIT, TEXTURED, SHADOWS, LAMPS, ADDITIVE,
+// SOFT (only in the fragment shader).
 
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 normalAndPart;

@@ -14,7 +14,8 @@ const Quat Upward = Euler(-90.f, 0.f, 0.f);
 
 const std::shared_ptr<Material>& Glowing() {
     static const auto material = Material::Additive(Colors::White, Texture::SoftDot());
-    material->sortOrder = 1;  // over its own smoke
+    material->sortOrder = 1;     // over its own smoke
+    material->softDepth = 0.3f;  // metres; a fireball does not show where it cuts the ground
     return material;
 }
 

@@ -3,6 +3,7 @@
 #include "content/scenes/Scenes.h"
 #include "content/screens/garage/Garage.h"
 #include "core/state/GameStateListener.h"
+#include "engine/camera/Framing.h"
 #include "engine/camera/FreeLookCamera.h"
 #include "engine/camera/StateDrivenCamera.h"
 #include "engine/render/Material.h"
@@ -46,27 +47,33 @@ ParticleSystem& AddFlash(SceneObject& stand, std::string name, Color color) {
     return flash;
 }
 
-void BuildStand(Scene& scene) {
+/// Returns where the bike stands.
+Transform& BuildStand(Scene& scene) {
     SceneObject& stand = scene.Add("Stand");
     auto& manager = stand.AddComponent<GarageManager>();
     manager._vehicleSpot = stand.AddChild("VehicleSpot").transform();
     manager.fxOnChanged = AddFlash(stand, "ChangeFlash", Color::Hex(0x9FC4FF, 0.5f));
     manager.fxOnUpgrade = AddFlash(stand, "UpgradeFlash", Theme::Accent);
+    return *manager._vehicleSpot;
 }
 
+/// Every view keeps the whole bike and its rider clear of the panels, whatever the shape of the screen.
 template <class View>
-View& AddView(StateDrivenCamera& rig, const char* state, Vec3 target) {
+View& AddView(StateDrivenCamera& rig, const char* state, Vec3 target, const Transform& spot) {
     SceneObject& object = rig.object().AddChild(state);
     auto& view = object.AddComponent<View>();
     view.lens = GarageLens;
     view.follow = view.lookAt = rig.object().scene().Add(fmt::format("{}Target", state), target).transform();
     object.AddComponent<LensFitter>();
+    object.AddComponent<Framing>().subject = [spot = Ref<const Transform>(spot)] {
+        return spot ? ShownMeshBounds(spot->object()) : Bounds{};
+    };
     rig.states[state] = view;
     return view;
 }
 
-void AddFreeLook(StateDrivenCamera& rig) {
-    auto& orbit = AddView<FreeLookCamera>(rig, "FreeLook", {0.f, 0.46f, 0.f});
+void AddFreeLook(StateDrivenCamera& rig, const Transform& spot) {
+    auto& orbit = AddView<FreeLookCamera>(rig, "FreeLook", {0.f, 0.46f, 0.f}, spot);
     orbit.binding = BindingMode::WorldSpace;
     orbit.bottom = {0.f, 5.6f};
     orbit.middle = {0.8f, 5.6f};
@@ -75,14 +82,14 @@ void AddFreeLook(StateDrivenCamera& rig) {
     orbit.yAxis.speed = 0.5f;
 }
 
-void BuildCameras(Scene& scene) {
+void BuildCameras(Scene& scene, const Transform& spot) {
     AddMainCamera(scene, {4.4f, 1.4f, 2.8f}, Euler(8.f, -122.f, 0.f));
     SceneObject& object = scene.Add("CameraRig");
     auto& rig = object.AddComponent<StateDrivenCamera>();
     rig.blend.time = 0.7f;
-    AddFreeLook(rig);
+    AddFreeLook(rig, spot);
     for (const auto& [state, eye, target] : CloseUps) {
-        AddView<VirtualCamera>(rig, state, target).body = {eye - target, BindingMode::WorldSpace};
+        AddView<VirtualCamera>(rig, state, target, spot).body = {eye - target, BindingMode::WorldSpace};
     }
     object.AddComponent<GarageCameraController>().drivenCamera = rig;
 }
@@ -112,8 +119,7 @@ void OnArrival(Scene& scene, std::string name, float delay, Action action) {
 void BuildGarageScene(Scene& scene) {
     // Turned, so that its sign hangs behind the bike as the camera first sees it.
     BuildWorkshop(scene.Add("Workshop", {}, Euler(0.f, -29.f, 0.f)));
-    BuildStand(scene);
-    BuildCameras(scene);
+    BuildCameras(scene, BuildStand(scene));
     BuildInterface(scene);
     OnArrival(scene, "OpenScreen", 0.1f, OpenGarageScreen);
     OnArrival(scene, "OfferBike", 1.5f, [] {

@@ -1,6 +1,7 @@
 #include "engine/camera/VirtualCamera.h"
 
 #include "engine/camera/CameraBrain.h"
+#include "engine/camera/Framing.h"
 #include "engine/camera/StateDrivenCamera.h"
 #include "engine/physics/Physics.h"
 #include "engine/time/Time.h"
@@ -19,11 +20,13 @@ constexpr float RiseShare = 0.6f;       ///< of its full distance that it rises 
 const CameraView& VirtualCameraBase::View(float delta) {
     const int frame = Time::frameCount();
     if (viewFrame == frame) return view;
-    view = Compute(delta, viewFrame != frame - 1);
+    const bool snap = viewFrame != frame - 1;
+    view = Compute(delta, snap);
     viewFrame = frame;
     transform().SetPose(view.position, view.rotation);
     // After the object has been placed: a camera without a target would add the shift anew in every frame.
     if (const auto shift = GetComponent<CameraOffset>()) view.position += view.rotation * shift->offset;
+    if (const auto framing = GetComponent<Framing>()) framing->Adjust(view, obstacleLayers, snap);
     return view;
 }
 

@@ -18,14 +18,20 @@ namespace {
 
 constexpr QualityProfile Profiles[QualityLevels] = {
     {.viewScale = 0.5f, .hazeScale = 0.36f, .cullsTiles = true},
-    {.viewScale = 0.65f, .hazeScale = 0.65f, .lampDistance = 20.f, .fineTextures = true},
+    {.viewScale = 0.65f, .hazeScale = 0.65f, .lampDistance = 20.f, .fineTextures = true, .softParticles = true},
     {.viewScale = 0.85f,
      .hazeScale = 0.9f,
      .shadowMapSize = 1536,
      .edgeSamples = 4,
      .lampDistance = 30.f,
-     .fineTextures = true},
-    {.viewScale = 1.f, .shadowMapSize = 2048, .edgeSamples = 4, .lampDistance = 40.f, .fineTextures = true},
+     .fineTextures = true,
+     .softParticles = true},
+    {.viewScale = 1.f,
+     .shadowMapSize = 2048,
+     .edgeSamples = 4,
+     .lampDistance = 40.f,
+     .fineTextures = true,
+     .softParticles = true},
 };
 
 int level = 2;
@@ -155,8 +161,10 @@ const QualityProfile& quality() {
 void DrawFrame() {
     drawsFrames = true;
     Device& device = TheDevice();
-    // Samples can only be merged into a buffer of their own format, which the window's need not be.
-    if (quality().edgeSamples == 0 && Window::pixelSize() == App::screenSize) {
+    // Samples can only be merged, and depth only copied, from a buffer of their own format, which the window's need
+    // not be.
+    const bool needsOwnBuffer = quality().edgeSamples > 0 || quality().softParticles;
+    if (!needsOwnBuffer && Window::pixelSize() == App::screenSize) {
         DrawScreen(nullptr);
     } else {
         DrawScreen(&device.plain);

@@ -11,13 +11,14 @@ class Mesh;
 
 /// What a quality level pays for.
 struct QualityProfile {
-    float viewScale = 1.f;      ///< multiplies every draw distance
-    float hazeScale = 1.f;      ///< multiplies the distances of the haze
-    int shadowMapSize = 0;      ///< texels a side; 0 for no sun shadows
-    int edgeSamples = 0;        ///< samples a pixel; 0 for no smoothing
-    float lampDistance = 0;     ///< metres from the camera within which lamps shine
-    bool fineTextures = false;  ///< blends between mipmaps, and shows those that are mere grain
-    bool cullsTiles = false;    ///< spends draw calls to save triangles; only without sun shadows
+    float viewScale = 1.f;       ///< multiplies every draw distance
+    float hazeScale = 1.f;       ///< multiplies the distances of the haze
+    int shadowMapSize = 0;       ///< texels a side; 0 for no sun shadows
+    int edgeSamples = 0;         ///< samples a pixel; 0 for no smoothing
+    float lampDistance = 0;      ///< metres from the camera within which lamps shine
+    bool fineTextures = false;   ///< blends between mipmaps, and shows those that are mere grain
+    bool cullsTiles = false;     ///< spends draw calls to save triangles; only without sun shadows
+    bool softParticles = false;  ///< fades smoke into the ground behind it, at the cost of a copy of the depth
 };
 
 /// The work of one picture.

@@ -73,6 +73,9 @@ public:
     /// Among blended materials, lower is drawn first. Below 0 it is a mark on the ground, which shows over a surface
     /// in the same plane, and over marks with a higher order.
     int sortOrder = 0;
+    /// Metres over which a blended surface fades out in front of what lies behind it, as smoke does where it meets
+    /// the ground; 0 for a hard edge. Only drawn where the picture's depth can be read.
+    float softDepth = 0.f;
     Vec2 uvScale{1.f};
     Vec2 uvOffset;
 

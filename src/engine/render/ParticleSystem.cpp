@@ -15,6 +15,17 @@ namespace {
 
 constexpr int OverlayOrder = 10;          ///< above the UI
 constexpr float TeleportDistance = 20.f;  ///< metres in one frame; a longer move leaves no trail
+constexpr float PuffSoftness = 0.8f;      ///< metres over which a soft dot fades into what is behind it
+
+/// Soft dots are puffs of smoke and dust, which would show a hard line where they cut into the ground.
+const std::shared_ptr<Material>& SoftDots() {
+    static const std::shared_ptr<Material> puff = [] {
+        auto material = Material::Transparent({}, Texture::SoftDot());
+        material->softDepth = PuffSoftness;
+        return material;
+    }();
+    return puff;
+}
 
 ComponentList<ParticleSystem>& EnabledSystems() {
     static auto& systems = *new ComponentList<ParticleSystem>;
@@ -203,7 +214,7 @@ Bounds ParticleSystem::bounds() const {
 
 void ParticleSystem::Submit(DrawList& list) {
     if (overlayCamera) return;
-    const std::shared_ptr<Material>& look = material ? material : list.MaterialFor(Texture::SoftDot());
+    const std::shared_ptr<Material>& look = material ? material : SoftDots();
     const Quat facing = list.view().rotation;
     const Color tint = overrideColor();
     for (const Particle& particle : particles) {

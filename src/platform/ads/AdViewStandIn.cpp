@@ -1,6 +1,7 @@
 // The test banner and the test rectangle.
 
 #include "engine/host/App.h"
+#include "engine/ui/ScreenCover.h"
 #include "platform/ads/MobileAdsStandIn.h"
 #include "platform/ads/TestAdverts.h"
 
@@ -63,6 +64,7 @@ private:
         view = std::make_unique<StandInView>(isRectangle() ? "RectangleAd" : "BannerAd", StandInView::Layer::AdView);
         frame = AddRect(view->root(), "Frame");
         frame->object().AddComponent<Mask>().cornerRadius = isRectangle() ? 18.f : 0.f;
+        frame->object().AddComponent<ScreenCover>().kind = ScreenCover::Advert;
         Button& visit = isRectangle() ? TestAdverts::AddPoster(frame, 1.f) : TestAdverts::AddStrip(frame);
         visit.onClick.Subscribe(this, [this] {
             service.Record("click", {{"format", formatName()}});

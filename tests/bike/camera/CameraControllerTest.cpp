@@ -1,7 +1,10 @@
 #include "bike/camera/UIDragInput.h"
 #include "bike/input/PlayerInputController.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/camera/Framing.h"
+#include "engine/host/App.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Builder.h"
 #include "support/DressedBike.h"
 
 namespace Testing {
@@ -106,6 +109,37 @@ TEST(RideCamera, ADragOrbitsItAndItSwingsBack) {
     EXPECT_LT(CameraPlace(bike).x, -2.5f);
     RunFor(4.f);
     EXPECT_NEAR(CameraPlace(bike).x, 0.f, 0.05f);
+}
+
+/// The result screen's panel on the right and the medium rectangle on the left, as a screen of 1920 x 1080 units.
+void CoverAsAtTheEndOfARun() {
+    SceneObject& ui = SceneObject::Create("Ui");
+    Canvas& canvas = MakeCanvas(ui.AddChild("Canvas"), 0);
+    AddRect(canvas, "Panel", At(Align::Right, {-36.f, 0.f}, {640.f, 820.f})).object().AddComponent<ScreenCover>();
+    AddRect(canvas, "Advert", At(Align::Left, {100.f, 0.f}, {640.f, 530.f})).object().AddComponent<ScreenCover>().kind =
+        ScreenCover::Advert;
+    ui.SetActive(true);
+}
+
+TEST(RideCamera, TheEndOfARunShowsTheWholeBikeBetweenTheResultPanelAndTheAdvertAtEveryShape) {
+    Spawn<GameStateManager>();
+    DressedBike bike;
+    CoverAsAtTheEndOfARun();
+    GameStateManager::WaitComplete();
+    for (const Vec2& screen : {Vec2{1024.f, 768.f}, Vec2{2400.f, 1080.f}, Vec2{1280.f, 720.f}}) {
+        App::screenSize = screen;
+        RunFor(2.f);
+        const std::vector<Rect> covers = ScreenCover::Shown(ScreenCover::Every);
+        ASSERT_EQ(covers.size(), 2u);
+        const Bounds box = ShownMeshBounds(bike.physics.object());
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                             corner & 4 ? box.max.z : box.min.z};
+            const Vec2 pixel{Camera::main()->WorldToScreenPoint(point)};
+            EXPECT_TRUE(Rect({}, screen).Contains(pixel)) << screen.x;
+            for (const Rect& cover : covers) EXPECT_FALSE(cover.Contains(pixel)) << screen.x << ": " << pixel.x;
+        }
+    }
 }
 
 TEST(RideCamera, AHiddenCameraGoesWithItsBike) {

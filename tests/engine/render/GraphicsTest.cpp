@@ -101,6 +101,25 @@ TEST_F(Drawing, TheSunCastsShadowsFromHighQualityUp) {
     EXPECT_GT(darkening(2), 40);
 }
 
+TEST_F(Drawing, SoftSmokeFadesWhereItMeetsASurfaceFromMediumQualityUp) {
+    Show(root, Cube(), Material::Unlit(Colors::White), {0.f, 0.f, 0.5f}).transform().setLocalScale({30.f, 30.f, 1.f});
+    auto smoke = Material::Transparent(Colors::Red);
+    smoke->softDepth = 1.f;
+    const Vec3 touching{-2.f, 0.f, -0.1f}, clear{2.f, 0.f, -3.f};
+    for (const Vec3& place : {touching, clear})
+        Show(root, Cube(), smoke, place).transform().setLocalScale({2.f, 2.f, 0.01f});
+    const auto redness = [&](int level, Vec3 point) {
+        Graphics::setQualityLevel(level);
+        const Color32 pixel = PixelAt(Graphics::Capture(), point);
+        return pixel.r - pixel.g;
+    };
+    EXPECT_GT(redness(0, touching), 250) << "drawn hard where the depth cannot be read";
+    for (const int level : {1, 3}) {
+        EXPECT_LT(redness(level, touching), 60) << level;
+        EXPECT_GT(redness(level, clear), 250) << level;
+    }
+}
+
 TEST_F(Drawing, ALazyTextureMayPhotographAnInactiveModelInTheMiddleOfAFrame) {
     SceneObject& model = SceneObject::Create("Model");
     Show(model, Cube(), Material::Unlit(Colors::Green), {});

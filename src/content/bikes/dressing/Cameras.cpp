@@ -2,6 +2,7 @@
 #include "bike/crash/RagdollActivator.h"
 #include "content/bikes/dressing/Parts.h"
 #include "core/Layers.h"
+#include "engine/camera/Framing.h"
 #include "engine/camera/FreeLookCamera.h"
 #include "engine/physics/Physics.h"
 
@@ -29,6 +30,7 @@ constexpr float CinematicAimHeight = 0.85f;  ///< metres
 /// ahead of it rather than over the rider.
 constexpr float CinematicLead = 0.95f;
 constexpr float CornerClearance = 0.3f;  ///< metres of free space round the camera at the end of a run
+constexpr float WreckReach = 10.f;       ///< metres from a thrown rider within which the wreck is framed with him
 
 // The swing from the cinematic point to behind the bike, which ends with the countdown.
 constexpr float SwingDelay = 1.3f;   ///< seconds
@@ -66,6 +68,8 @@ void AddChase(CameraController& controller, SceneObject& rotator, const Chase& c
                       .tilt = 0.3f,
                       .looseHeading = 20.f};
     camera.object().AddComponent<CameraOffset>();
+    // The ride's own buttons are part of its view; a card or a popup over the rider is not.
+    camera.object().AddComponent<Framing>().covers = ScreenCover::Dialog;
     controller.cameraDatas.back().winLoseOffset = {0.9f, 0.f, -0.6f};
 }
 
@@ -135,6 +139,9 @@ void DirectCinematic(VirtualCamera& camera, Ref<BikePhysics> bike, GameState sta
         if (bike) PoseSwing(camera, *bike->bikeReferences.Rotator, t);
     };
     Tween::KillByTarget(camera);
+    const bool isEnding = state >= GameState::WaitGameOver && state <= GameState::Complete;
+    // At the end the bike, or the thrown rider, is the picture; at the start the road ahead is part of it.
+    camera.GetComponent<Framing>()->centers = isEnding;
     if (state == GameState::Play) {
         // Not at once: the blend to the chase camera still shows this one.
         Tween::Call(camera, SwingTime, [swing] { swing(0.f); });
@@ -142,7 +149,6 @@ void DirectCinematic(VirtualCamera& camera, Ref<BikePhysics> bike, GameState sta
         swing(0.f);
         Tween::Progress(camera, SwingTime, swing).SetDelay(SwingDelay).SetEase(Ease::InOutSine);
     } else {
-        const bool isEnding = state >= GameState::WaitGameOver && state <= GameState::Complete;
         if (bike && bike->InCrash()) {
             PoseOverWreck(camera);
         } else if (bike && isEnding) {
@@ -163,12 +169,24 @@ void AddCinematic(CameraController& controller, SceneObject& rotator) {
     camera.body.binding = BindingMode::WorldSpace;
     camera.body.damping = {.position = Vec3{0.08f}, .maxLag = 0.6f};
     camera.aim.trackedObjectOffset = {0.f, CinematicAimHeight, Length(CinematicPoint) - 0.2f};
-    camera.obstacleLayers = Layers::drivable | Layers::Mask(Layers::Traffic);
+    camera.obstacleLayers = Layers::drivable | Layers::Mask(Layers::Traffic, Layers::Prop);
     camera.lens = {46.f, 0.2f};
+    camera.object().AddComponent<Framing>();
     GameStateManager::OnGameStateChanged.Subscribe(
         camera, [&camera, bike = controller.bikeController](GameState state, GameState, Payload) {
             DirectCinematic(camera, bike, state);
         });
+}
+
+/// The bike with its riders; in a crash, the thrown rider, and the wreck with him when it lies near.
+Bounds Subject(const BikePhysics& bike, const RagdollActivator& crash) {
+    if (!bike.InCrash()) return ShownMeshBounds(bike.object());
+    const Ref<SceneObject> rider = crash.characterRagdollInstance();
+    Bounds shown = rider ? ShownMeshBounds(*rider) : Bounds{};
+    if (!crash.bikeRagdollInstance) return shown;
+    const Bounds wreck = ShownMeshBounds(*crash.bikeRagdollInstance);
+    if (shown.empty() || (!wreck.empty() && Distance(wreck.center(), shown.center()) < WreckReach)) shown.Add(wreck);
+    return shown;
 }
 
 }  // namespace
@@ -203,6 +221,12 @@ void StandBackInCrash(RagdollActivator& crash) {
         Tween::KillByTarget(camera);
         camera.middle = CloseChase.ring;
     });
+
+    const Ref<BikePhysics> bike = crash.bikeController;
+    const Ref<RagdollActivator> thrown = crash;
+    for (const CameraController::CameraData& row : crash.cameraController->cameraDatas)
+        if (const auto framing = row.virtualCamera->GetComponent<Framing>())
+            framing->subject = [bike, thrown] { return bike && thrown ? Subject(*bike, *thrown) : Bounds{}; };
 }
 
 }  // namespace Content

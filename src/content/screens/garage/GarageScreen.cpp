@@ -4,6 +4,7 @@
 #include "core/flow/GameManager.h"
 #include "core/state/GameStateListener.h"
 #include "core/ui/PopupOptions.h"
+#include "engine/ui/ScreenCover.h"
 #include "garage/PopupGarage.h"
 #include "garage/info/UIVehicleInfo.h"
 #include "garage/info/UIVehicleStats.h"
@@ -47,6 +48,7 @@ void BuildHeader(Parent area, PopupGarage& garage) {
 CardStrip AddCardStrip(Parent parent, float left, Vec2 cardSize) {
     RectTransform& room = AddRect(parent, "Room", Stretched({left, 24.f, ActionsWidth, 0.f}));
     Image& tray = AddPanel(room, "Tray", Band(Align::Bottom, cardSize.y + 22.f), Theme::Well);
+    tray.object().AddComponent<ScreenCover>();
     RectTransform& window = AddRect(tray, "Window", Stretched(2.f));
     window.object().AddComponent<Mask>().cornerRadius = Theme::Radius;
     ScrollView& view =
@@ -68,6 +70,7 @@ UIAnim& BuildMainPanel(Parent area, PopupGarage& garage) {
 
     StackLayout& menu =
         AddColumn(sheet, "Menu", At(Align::TopRight, {-Theme::Margin - 8.f, -150.f}, {350.f, 420.f}), 14.f);
+    menu.object().AddComponent<ScreenCover>();
     const auto add = [&](const char* name, const char* icon, ButtonKind kind = ButtonKind::Secondary) -> Button& {
         return AddButton(menu, name, Sized(350.f, 88.f), ToUpper(name), kind, icon);
     };
@@ -85,6 +88,7 @@ UIAnim& BuildCustomPanel(Parent area, UIListViewController& lists) {
 
     StackLayout& tabs =
         AddColumn(sheet, "Tabs", At(Align::TopLeft, {Theme::Margin + 8.f, -150.f}, {TabsWidth, 600.f}), 12.f);
+    tabs.object().AddComponent<ScreenCover>();
     const auto addTabs = [&](std::initializer_list<std::pair<const char*, const char*>> entries) {
         auto& group = tabs.object().AddComponent<ToggleGroup>();
         std::vector<Ref<Toggle>> toggles;
@@ -115,6 +119,9 @@ void BuildActions(Parent area, PopupGarage& garage) {
     garage.upgradeButton =
         AddButton(area, "Upgrade", At(Align::BottomRight, {-Theme::Margin - 8.f, 172.f}, {350.f, 88.f}), "UPGRADE",
                   ButtonKind::Secondary, "keyboard_double_arrow_up");
+    for (Button* button : {&*actions.buttonPlay, &*actions.buttonLock, &*actions.buttonBuySoft, &*actions.buttonBuyAds,
+                           &*garage.upgradeButton})
+        button->object().AddComponent<ScreenCover>().kind = ScreenCover::Controls;
 }
 
 }  // namespace

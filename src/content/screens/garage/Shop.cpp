@@ -1,6 +1,7 @@
 // The shop, and the repair popup that may lead to it.
 
 #include "content/screens/garage/Garage.h"
+#include "engine/ui/ScreenCover.h"
 #include "garage/shop/IAPButtonExtent.h"
 #include "garage/shop/PopupIAP.h"
 #include "hud/popups/PopupCrashedUp.h"
@@ -75,6 +76,7 @@ void BuildShop(Parent popups) {
 void BuildRepairPopup(Parent popups) {
     const PopupFrame popup = AddPopup(popups, "PopupCrashedUp", "", {940.f, 560.f});
     auto& repair = popup.root.AddComponent<PopupCrashedUp>();
+    popup.panel.object().AddComponent<ScreenCover>();
     repair.title = popup.title;
     const Place emblem = At(Align::Top, {0.f, -4.f}, Vec2{160.f});
     AddGlow(popup.body, emblem, Theme::Bad.WithAlpha(0.3f), 100.f);

@@ -1,6 +1,7 @@
 #include "content/screens/hud/Hud.h"
 #include "content/screens/hud/Parts.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/ScreenCover.h"
 #include "hud/results/UIEndGame.h"
 #include "hud/results/UIResult.h"
 #include "hud/results/UIRevice.h"
@@ -86,6 +87,7 @@ UIResult& AddResult(Parent endPanel) {
     Image& panel =
         AddPanel(AddBannerSafeArea(root), "Panel", At(Align::Right, {-Theme::Margin, -WalletRoom * 0.5f}, ResultSize),
                  Theme::Sheet.WithAlpha(0.94f));
+    panel.object().AddComponent<ScreenCover>();
     AddRank(panel, result);
     AddPayTable(panel, result);
     AddWaysOut(panel, result);
@@ -120,6 +122,7 @@ UIReward& AddRewardProgress(Parent endPanel) {
     auto& screen = root.object().AddComponent<UIReward>();
     screen.anim = root.GetComponent<UIAnim>();
     Image& panel = AddPanel(AddBannerSafeArea(root), "Panel", Centered({820.f, 740.f}), Theme::Sheet);
+    panel.object().AddComponent<ScreenCover>();
     AddPrizeBar(panel, screen);
     AddLabel(panel, "Title", Band(Align::Top, 70.f, -30.f, 40.f), "YOUR NEXT PRIZE", Theme::Title);
 
@@ -138,6 +141,7 @@ UIRevice& AddRevive(Parent endPanel) {
     auto& revive = root.object().AddComponent<UIRevice>();
     revive.anim = root.GetComponent<UIAnim>();
     Image& panel = AddPanel(root, "Panel", Centered({620.f, 660.f}), Theme::Sheet);
+    panel.object().AddComponent<ScreenCover>();
     AddLabel(panel, "Title", Band(Align::Top, 70.f, -30.f, 40.f), "RIDE ON?", Theme::Title);
     revive.reviceCountDownCircle =
         AddImage(panel, "Circle", Centered(Vec2{240.f}, {0.f, 80.f}), Theme::Accent, Image::Round);

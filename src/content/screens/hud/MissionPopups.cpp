@@ -1,4 +1,5 @@
 #include "content/screens/hud/Parts.h"
+#include "engine/ui/ScreenCover.h"
 #include "hud/popups/UIMissionRequest.h"
 #include "hud/popups/UIMissionReward.h"
 
@@ -24,6 +25,7 @@ OfferCard AddOfferCard(Parent parent, std::string name, std::string_view caption
     anim.navigation = NavigationType::Popup;
     Image& panel =
         AddPanel(root, "Panel", At(Align::Top, {0.f, -Theme::Margin}, CardSize), Theme::Sheet.WithAlpha(1.f));
+    panel.object().AddComponent<ScreenCover>();
 
     Image& badge = AddImage(panel, "Badge", At(Align::TopLeft, {40.f, -32.f}, {132.f, 132.f}), color, Image::Round);
     badge.gradient = Theme::Sheen(0.8f);

@@ -1,5 +1,6 @@
 #include "content/screens/hud/Parts.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/ScreenCover.h"
 #include "hud/dashboard/UIProcessBar.h"
 #include "hud/notifications/GP_UINotificationManager.h"
 
@@ -88,6 +89,7 @@ void PoseCount(Text& number, CanvasGroup& banner, float time) {
 
 UICountdownText& AddCountdown(Parent parent) {
     RectTransform& root = AddRect(parent, "Countdown", At(Align::Top, {0.f, -146.f}, {760.f, 380.f}));
+    root.object().AddComponent<ScreenCover>();
     Image& banner = AddPlate(root, "Banner", Band(Align::Top, 128.f));
     ShowBriefing(AddLabel(banner, "Goal", Band(Align::Bottom, 40.f, 12.f, 30.f), "", Theme::Resized(Theme::Label, 28.f),
                           Theme::Gold));

@@ -2,6 +2,7 @@
 #include "content/screens/hud/Parts.h"
 #include "core/ui/UIAnim.h"
 #include "engine/host/App.h"
+#include "engine/ui/ScreenCover.h"
 #include "gameplay/run/PlayerVehicleStats.h"
 #include "hud/boosters/UIBoosterButton.h"
 
@@ -66,6 +67,7 @@ template <class Pad>
 Button& AddPad(Parent layout, std::string name, const Place& place, std::string icon, std::string_view caption) {
     Image& face = AddImage(layout, std::move(name), place, {}, Image::Round);
     AddImage(face, "Reach", Stretched(-ThumbSlack), Colors::Clear).takesPointers = true;
+    face.object().AddComponent<ScreenCover>().kind = ScreenCover::Controls;
     const float width = place.sizeDelta.x;
     if (width != place.sizeDelta.y) face.cornerRadius = 44.f;
     if (caption.empty()) {

@@ -33,7 +33,7 @@ private:
 enum Attribute : GLuint { PositionAttribute, NormalAttribute, ColorAttribute, UvAttribute };
 
 /// The last is for filling a texture without unbinding one that is in use.
-enum TextureUnit { MainUnit, DecalUnit, NoiseUnit, ShadowUnit, UploadUnit };
+enum TextureUnit { MainUnit, DecalUnit, NoiseUnit, ShadowUnit, DepthUnit, UploadUnit };
 
 /// Switches an input on and says where it lies in the bound vertex buffer.
 void DescribeAttribute(Attribute attribute, int count, GLenum type, size_t stride, size_t offset);
@@ -93,6 +93,20 @@ private:
     int width = 0;
     int height = 0;
     int samples = 0;
+};
+
+/// A single-sampled copy of a picture's depth, for what is drawn over the picture to read.
+class DepthCopy {
+public:
+    /// From `source`, whose depth must be 24 bits; `source` is bound afterwards.
+    void Take(GLuint source, int newWidth, int newHeight);
+    void Bind(int unit) const;
+
+private:
+    GlName framebuffer{GlName::Kind::Framebuffer};
+    GlName texture{GlName::Kind::Texture};
+    int width = 0;
+    int height = 0;
 };
 
 }  // namespace Engine

@@ -19,6 +19,7 @@ struct ViewBlock {
     Vec4 sunGlowColor;
     Vec4 hazeRange;
     Vec4 shadowScale;
+    Vec4 depthRange;
 };
 
 Vec4 Linear(Color color) {
@@ -96,6 +97,13 @@ DrawStatistics ScenePass::Draw(DrawList& list, GLuint framebuffer, Color backdro
     glEnable(GL_BLEND);
     const auto blended =
         list.Select([&](const DrawItem& item) { return item.material->isBlended() && IsSeen(item, view); });
+    // The window's depth may be of any format, so only a picture drawn into a buffer of ours has it to read.
+    isSoft = view.quality.softParticles && framebuffer != 0 && !view.orthographic &&
+             std::ranges::any_of(blended, [](const DrawCall& call) { return call.first().material->softDepth > 0.f; });
+    if (isSoft) {
+        depthCopy.Take(framebuffer, view.width, view.height);
+        depthCopy.Bind(DepthUnit);
+    }
     std::ranges::sort(blended, {},
                       [](const DrawCall& call) { return std::pair(call.first().material->sortOrder, -call.distance); });
     for (const DrawCall& call : blended) DrawSurface(call, view);
@@ -119,6 +127,7 @@ void ScenePass::SendView(const View& view) {
         .hazeRange = {hazeStart, 1.f / std::max(view.hazeEnd() - hazeStart, 0.01f), 0.f, 0.f},
         .shadowScale = {shadows.cascade(0).texelSize, shadows.cascade(1).texelSize,
                         1.f / float(std::max(view.quality.shadowMapSize, 1)), 0.f},
+        .depthRange = {view.depthFromNdc, 1.f / float(std::max(view.width, 1)), 1.f / float(std::max(view.height, 1))},
     };
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, viewBuffer);
     glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_DYNAMIC_DRAW);
@@ -173,6 +182,7 @@ void ScenePass::DrawSurface(const DrawCall& call, const View& view) {
     const bool isPlain = material.textureIsGrain && !view.quality.fineTextures;
     uint32_t features = isPlain ? Shader::Matte : FeaturesOf(material) | BindTextures(call.first(), view);
     if (!call.isStill()) features |= Shader::Moving;
+    if (isSoft && material.softDepth > 0.f) features |= Shader::Soft;
     if (material.shading != Shading::Unlit) {
         if (view.quality.shadowMapSize > 0 && shadows.cascade(1).frustum.Touches(call.bounds))
             features |= Shader::Shadows;
@@ -182,6 +192,7 @@ void ScenePass::DrawSurface(const DrawCall& call, const View& view) {
     const Shader& shader = Shader::Use(Shader::Source::Surface, features);
     SetRasterState(material);
     SendProperties(shader, call.first());
+    if (features & Shader::Soft) shader.Set(Shader::Uniform::Softness, Vec4{1.f / material.softDepth, 0.f, 0.f, 0.f});
     if (features & Shader::Lamps) {
         shader.Set(Shader::Uniform::LampCount, int(lamps.size()));
         shader.Set(Shader::Uniform::LampList, lampData);

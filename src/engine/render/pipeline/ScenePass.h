@@ -20,6 +20,8 @@ private:
     bool IsReachedByLamp(const Bounds& box) const;
 
     SunShadows shadows;
+    DepthCopy depthCopy;
+    bool isSoft = false;  ///< this picture's blended surfaces can read its depth
     GlName viewBuffer{GlName::Kind::Buffer};
     std::vector<const Light*> lamps;
     std::vector<Vec4> lampData;

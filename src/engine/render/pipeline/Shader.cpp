@@ -15,13 +15,13 @@ namespace {
 
 // Each list is in the order of its enumeration.
 constexpr const char* SourceNames[] = {"surface", "shadow", "sky", "overlay"};
-constexpr const char* FeatureMacros[] = {"MOVING",   "MATTE",   "GLOSSY",         "UNLIT",  "FACADE", "TEXTURED",
-                                         "SHADOWS",  "LAMPS",   "DECAL",          "RUST",   "CUTOUT", "TRANSLUCENT",
-                                         "ADDITIVE", "NO_HAZE", "DISTANCE_FIELD", "ROUNDED"};
-constexpr const char* UniformNames[] = {"parts",     "tint",    "emission",  "uvTransform", "finish",
-                                        "lampCount", "lamps",   "cascade",   "clouds",      "pixelToClip",
-                                        "field",     "clipBox", "clipRadius"};
-constexpr const char* SamplerNames[] = {"mainTexture", "decalTexture", "noiseTexture", "shadowMap"};
+constexpr const char* FeatureMacros[] = {"MOVING",   "MATTE",   "GLOSSY",         "UNLIT",   "FACADE", "TEXTURED",
+                                         "SHADOWS",  "LAMPS",   "DECAL",          "RUST",    "CUTOUT", "TRANSLUCENT",
+                                         "ADDITIVE", "NO_HAZE", "DISTANCE_FIELD", "ROUNDED", "SOFT"};
+constexpr const char* UniformNames[] = {"parts",     "tint",    "emission",   "uvTransform", "finish",
+                                        "lampCount", "lamps",   "cascade",    "clouds",      "pixelToClip",
+                                        "field",     "clipBox", "clipRadius", "softness"};
+constexpr const char* SamplerNames[] = {"mainTexture", "decalTexture", "noiseTexture", "shadowMap", "sceneDepth"};
 static_assert(std::size(UniformNames) == size_t(Shader::Uniform::Count));
 
 std::string ReadSource(const std::string& fileName) {

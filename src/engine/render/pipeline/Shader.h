@@ -33,6 +33,7 @@ public:
         NoHaze = 1 << 13,
         DistanceField = 1 << 14,
         Rounded = 1 << 15,
+        Soft = 1 << 16,
     };
 
     enum class Uniform {
@@ -49,6 +50,7 @@ public:
         Field,
         ClipBox,
         ClipRadius,
+        Softness,
         Count,
     };
 

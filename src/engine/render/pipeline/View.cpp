@@ -54,6 +54,7 @@ void View::Aim(Vec3 from, Quat facing, const Mat4& projection) {
     position = from;
     rotation = facing;
     worldToClip = projection * glm::mat4_cast(Inverse(facing)) * glm::translate(Mat4{1.f}, -from);
+    if (projection[2][3] != 0.f) depthFromNdc = {projection[2][2] / projection[2][3], projection[3][2]};
     frustum = Frustum(worldToClip);
 }
 

@@ -31,6 +31,7 @@ struct View {
     int height = 0;  ///< pixels
     Atmosphere atmosphere;
     QualityProfile quality;
+    Vec2 depthFromNdc;  ///< a perspective's (a, b): metres in front of the camera = b / (depth in -1..1 - a)
 
     static View Of(const Camera& camera, int pixelWidth, int pixelHeight);
     /// Sets the pose, and all that follows from it and the projection.

@@ -1,0 +1,144 @@
+#include "engine/camera/Framing.h"
+
+#include "engine/camera/TargetTracker.h"
+#include "engine/host/App.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/time/Time.h"
+
+namespace Engine {
+namespace {
+
+constexpr float LeastDepth = 0.5f;   ///< metres in front of the camera that every point of the subject keeps
+constexpr float Clearance = 0.2f;    ///< metres kept between the camera and an obstacle
+constexpr float LeastHeight = 0.4f;  ///< metres above the bottom of the subject that the camera keeps
+/// Degrees round and down from the authored view at which a centred camera looks for a clear place, in turn.
+constexpr std::pair<float, float> Angles[] = {{0.f, 0.f},    {0.f, 20.f},   {0.f, 40.f},   {45.f, 20.f},
+                                              {-45.f, 20.f}, {90.f, 20.f},  {-90.f, 20.f}, {180.f, 20.f},
+                                              {45.f, 45.f},  {-45.f, 45.f}, {180.f, 45.f}};
+constexpr float SmallestFree = 0.15f;  ///< share of the screen's width and height below which a free part is a gap
+
+/// The lowest and highest offsets along one axis that keep every point within [low, high] of the picture, in the
+/// tangent's units, once the camera has stepped `back` metres back.
+std::pair<float, float> Window(std::span<const Vec3> points, int axis, float tangent, float low, float high,
+                               float back) {
+    float least = -Infinity, most = Infinity;
+    for (const Vec3& point : points) {
+        least = std::max(least, point[axis] - high * tangent * (point.z + back));
+        most = std::min(most, point[axis] - low * tangent * (point.z + back));
+    }
+    return {least, most};
+}
+
+}  // namespace
+
+/// A point at (x, z) lands at x / (z tangent) in -1..1; shifting by s and stepping back by b moves it to
+/// (x - s) / ((z + b) tangent). Each point bounds s from both sides, and the gap between the bounds grows linearly
+/// with b, so the least step back is found at once.
+Vec3 ShiftToFit(std::span<const Vec3> points, float fieldOfView, float aspect, Rect free) {
+    if (points.empty()) return {};
+    const float tanY = std::tan(fieldOfView * 0.5f * DegToRad);
+    const Vec2 tangent{tanY * aspect, tanY};
+    const Vec2 low = free.min * 2.f - 1.f;
+    const Vec2 high = free.max() * 2.f - 1.f;
+
+    float back = 0.f;
+    for (const Vec3& point : points) back = std::max(back, LeastDepth - point.z);
+    for (const int axis : {0, 1}) {
+        const auto [least, most] = Window(points, axis, tangent[axis], low[axis], high[axis], back);
+        const float growth = (high[axis] - low[axis]) * tangent[axis];
+        if (least > most) back += (least - most) / growth;
+    }
+    Vec3 shift{0.f, 0.f, -back};
+    for (const int axis : {0, 1}) {
+        const auto [least, most] = Window(points, axis, tangent[axis], low[axis], high[axis], back);
+        shift[axis] = Clamp(0.f, least, std::max(least, most));
+    }
+    return shift;
+}
+
+Bounds ShownMeshBounds(const SceneObject& root) {
+    Bounds box;
+    if (!root.activeInHierarchy()) return box;
+    const auto add = [&box](const SceneObject& object, auto& self) -> void {
+        for (const Ref<MeshRenderer>& renderer : object.GetComponents<MeshRenderer>())
+            if (renderer->enabled()) box.Add(renderer->bounds());
+        for (const Transform* child : object.transform().children())
+            if (child->object().activeSelf()) self(child->object(), self);
+    };
+    add(root, add);
+    return box;
+}
+
+std::optional<Vec3> Framing::Wanted(const CameraView& view, const Bounds& box, unsigned obstacleLayers) const {
+    // Carried right up to the subject, it is then stepped back just far enough to fit it.
+    Vec3 carried;
+    if (centers) carried = box.center() - (view.position + view.rotation * Axis::Forward * LeastDepth);
+    const Vec3 from = view.position + carried;
+    const float share = centers ? fill : 1.f - 2.f * margin;
+
+    std::vector<Vec3> corners;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                         corner & 4 ? box.max.z : box.min.z};
+        corners.push_back(Inverse(view.rotation) * (point - from));
+    }
+    const Vec2 screen = glm::max(App::screenSize, Vec2{1.f});
+    const std::vector<Rect> freeParts = ScreenCover::FreeRects(covers);
+    // With nothing in the way, a view that does not centre is as it was aimed.
+    if (!centers && freeParts.size() == 1 && freeParts.front() == Rect{{}, App::screenSize}) return Vec3{};
+
+    // A centred subject takes the largest free part of the screen; one that is only kept in sight, the part that
+    // asks the least movement of the camera. Either way, from a place that is clear.
+    std::optional<Vec3> best;
+    float bestScore = Infinity;
+    for (const Rect& pixels : freeParts) {
+        const Rect free{pixels.min / screen, pixels.size / screen};
+        if (free.size.x < SmallestFree || free.size.y < SmallestFree) continue;
+        const Rect inner{free.center() - free.size * share * 0.5f, free.size * share};
+        const Vec3 fit = ShiftToFit(corners, view.lens.fieldOfView, screen.x / screen.y, inner);
+        const float score = centers ? -free.size.x * free.size.y : Length(fit);
+        if (score >= bestScore || Length(fit) > largestShift) continue;
+        const Vec3 place = from + view.rotation * fit;
+        // Lower than the subject's feet, it would look up from under the ground.
+        if (place.y < box.min.y + LeastHeight || IsBlocked(box, place, obstacleLayers)) continue;
+        std::tie(best, bestScore) = std::tuple(carried + view.rotation * fit, score);
+    }
+    return best;
+}
+
+bool Framing::IsBlocked(const Bounds& box, Vec3 place, unsigned obstacleLayers) {
+    // From over the subject, since a subject on the ground touches it.
+    const Vec3 centre = box.center() + Axis::Up * (box.size().y * 0.5f + Clearance);
+    const Vec3 away = place - centre;
+    const float distance = Length(away);
+    if (obstacleLayers == 0 || distance <= Clearance) return false;
+    return Physics::SphereCast(centre, Clearance, away / distance, distance, obstacleLayers).has_value();
+}
+
+void Framing::Adjust(CameraView& view, unsigned obstacleLayers, bool snap) {
+    const Bounds box = subject ? subject() : Bounds{};
+    Vec3 wanted;
+    Vec2 wantedTurn;
+    // Where no place is clear, the view stays as it was aimed; a centred one first looks down over the obstacle, or
+    // round from another side.
+    if (!box.empty()) {
+        for (const auto& [yaw, tilt] : Angles) {
+            CameraView turned = view;
+            turned.rotation = Euler(0.f, yaw, 0.f) * view.rotation * Euler(tilt, 0.f, 0.f);
+            if (const auto shifted = Wanted(turned, box, obstacleLayers)) {
+                std::tie(wanted, wantedTurn) = std::tuple(*shifted, Vec2{yaw, tilt});
+                break;
+            }
+            if (!centers) break;
+        }
+    }
+    // In real time: a popup may slow the game down or pause it.
+    const float share = snap ? 1.f : DampingShare(settleTime, Time::realDelta());
+    shift = Lerp(shift, wanted, share);
+    turn = Lerp(turn, wantedTurn, share);
+    view.rotation = Euler(0.f, turn.x, 0.f) * view.rotation * Euler(turn.y, 0.f, 0.f);
+    view.position += shift;
+}
+
+}  // namespace Engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+/// Marks a rectangle of the interface that hides the world behind it, so that a camera can frame what it shows in the
+/// rest of the screen.
+class ScreenCover : public Component {
+public:
+    enum Kind : unsigned {
+        Dialog = 1 << 0,    ///< a panel, a card or a popup
+        Controls = 1 << 1,  ///< on-screen buttons that stay up while riding
+        Advert = 1 << 2,    ///< a banner or a medium rectangle
+    };
+    static constexpr unsigned Every = Dialog | Controls | Advert;
+
+    Kind kind = Dialog;
+
+    /// Pixels from the lower left corner of the screen, of every shown cover of the given kinds. A cover is shown
+    /// while it is active and has not faded below half.
+    static std::vector<Rect> Shown(unsigned kinds);
+    /// Every rectangle of the screen, in pixels from its lower left corner, that no shown cover of the given kinds
+    /// overlaps and that cannot grow without overlapping one. The whole screen when none is shown.
+    static std::vector<Rect> FreeRects(unsigned kinds);
+    /// The same for any set of rectangles within `screen`.
+    static std::vector<Rect> FreeRects(Rect screen, std::span<const Rect> covers);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    float ShownAlpha() const;
+};
+
+}  // namespace Engine

@@ -1,0 +1,119 @@
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/Framing.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/host/App.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Builder.h"
+#include "support/Fixture.h"
+
+namespace Testing {
+namespace {
+
+TEST(ScreenCover, TheFreePartsOfTheScreenAreThoseThatCannotGrowWithoutMeetingACover) {
+    const Rect screen{{}, {1280.f, 720.f}};
+    const Rect banner{{}, {1280.f, 60.f}};
+    const Rect panel{{830.f, 80.f}, {425.f, 560.f}};
+    const Rect advert{{67.f, 220.f}, {420.f, 280.f}};
+    const Rect card{{380.f, 460.f}, {520.f, 260.f}};
+    struct Case {
+        std::vector<Rect> covers;
+        std::vector<Rect> free;
+    };
+    const Case cases[] = {
+        {{}, {screen}},
+        {{banner}, {{{0.f, 60.f}, {1280.f, 660.f}}}},
+        {{card}, {{{0.f, 0.f}, {1280.f, 460.f}}, {{0.f, 0.f}, {380.f, 720.f}}, {{900.f, 0.f}, {380.f, 720.f}}}},
+        {{Rect{{-100.f, -100.f}, {1480.f, 920.f}}}, {}},
+    };
+    for (const auto& [covers, free] : cases)
+        EXPECT_THAT(ScreenCover::FreeRects(screen, covers), testing::UnorderedElementsAreArray(free));
+
+    const std::vector<Rect> covers{banner, panel, advert};
+    const std::vector<Rect> free = ScreenCover::FreeRects(screen, covers);
+    EXPECT_THAT(free, testing::Contains(Rect{{487.f, 60.f}, {343.f, 660.f}})) << "between the advert and the panel";
+    EXPECT_THAT(free, testing::Contains(Rect{{0.f, 640.f}, {1280.f, 80.f}})) << "above both";
+}
+
+/// Where the points land, in shares of the picture, once the camera has moved by `shift`.
+std::vector<Vec2> Landing(const std::vector<Vec3>& points, Vec3 shift, float fieldOfView, float aspect) {
+    const float tanY = std::tan(fieldOfView * 0.5f * DegToRad);
+    std::vector<Vec2> shares;
+    for (const Vec3& point : points) {
+        const Vec3 seen = point - shift;
+        shares.push_back(Vec2{seen.x / (tanY * aspect), seen.y / tanY} / seen.z * 0.5f + 0.5f);
+    }
+    return shares;
+}
+
+TEST(Framing, MovesTheCameraAsLittleAsItCanAndBackOnlyWhenTheSubjectDoesNotFit) {
+    const std::vector<Vec3> box{{-1.f, -0.5f, 6.f}, {1.f, 1.2f, 6.f}, {-1.f, 1.2f, 7.f}, {1.f, -0.5f, 7.f}};
+    const Rect whole{{}, {1.f, 1.f}};
+    EXPECT_EQ(ShiftToFit(box, 50.f, 16.f / 9.f, whole), Vec3{}) << "already in sight";
+
+    for (const float aspect : {4.f / 3.f, 20.f / 9.f}) {
+        for (const Rect& free : {Rect{{0.55f, 0.1f}, {0.4f, 0.8f}}, Rect{{0.4f, 0.05f}, {0.2f, 0.3f}}}) {
+            const Vec3 shift = ShiftToFit(box, 50.f, aspect, free);
+            float widest = 0.f;
+            for (const Vec2& share : Landing(box, shift, 50.f, aspect)) {
+                EXPECT_TRUE(Rect(free.min - 1e-4f, free.size + 2e-4f).Contains(share)) << share.x << ", " << share.y;
+                widest = std::max(widest, std::max(std::abs(share.x - free.center().x) * 2.f / free.size.x,
+                                                   std::abs(share.y - free.center().y) * 2.f / free.size.y));
+            }
+            if (shift.z < 0.f) EXPECT_NEAR(widest, 1.f, 1e-3f) << "no further back than it must";
+        }
+    }
+}
+
+class FramedCamera : public testing::Test {
+protected:
+    FramedCamera() {
+        AddUi();
+        view.AddComponent<CameraBrain>();
+        view.SetActive(true);
+        Spawn<VirtualCamera>([&](VirtualCamera& framed) {
+            framed.transform().setPosition({0.f, 1.f, -6.f});
+            framed.lookAt = target.transform();
+            framed.object().AddComponent<Framing>().subject = [this] {
+                return Bounds{target.transform().position() - Vec3{1.f, 0.f, 0.3f},
+                              target.transform().position() + Vec3{1.f, 1.6f, 0.3f}};
+            };
+        });
+    }
+
+    void AddUi() {
+        Canvas& canvas = MakeCanvas(ui.AddChild("Canvas"), 0);
+        panel = AddRect(canvas, "Panel", At(Align::Right, {}, {900.f, 1080.f})).object().AddComponent<ScreenCover>();
+        ui.SetActive(true);
+    }
+
+    /// The subject's corners on the screen, in pixels.
+    std::vector<Vec2> Seen() const {
+        std::vector<Vec2> pixels;
+        const Vec3 middle = target.transform().position();
+        for (int corner = 0; corner < 8; ++corner)
+            pixels.emplace_back(camera.WorldToScreenPoint(
+                middle + Vec3{corner & 1 ? 1.f : -1.f, corner & 2 ? 1.6f : 0.f, corner & 4 ? 0.3f : -0.3f}));
+        return pixels;
+    }
+
+    SceneObject& ui = SceneObject::Create("Ui");
+    SceneObject& view = SceneObject::Create("View");
+    Camera& camera = view.AddComponent<Camera>();
+    Component& target = Spawn<Component>();
+    Ref<ScreenCover> panel;
+};
+
+TEST_F(FramedCamera, KeepsItsSubjectOutOfAPanelAtEveryShapeOfScreenAndLetsItBackWhenThePanelGoes) {
+    for (const Vec2& screen : {Vec2{1024.f, 768.f}, Vec2{2400.f, 1080.f}, Vec2{1280.f, 720.f}}) {
+        App::screenSize = screen;
+        RunFor(2.f);
+        for (const Vec2& pixel : Seen())
+            EXPECT_LT(pixel.x, panel->GetComponent<RectTransform>()->screenRect().min.x) << screen.x;
+    }
+    panel->object().SetActive(false);
+    RunFor(2.f);
+    EXPECT_NEAR(view.transform().position().x, 0.f, 0.01f);
+}
+
+}  // namespace
+}  // namespace Testing
