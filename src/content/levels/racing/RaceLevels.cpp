@@ -1,5 +1,6 @@
 #include "content/levels/racing/RaceLevels.h"
 
+#include "content/city/CityTraffic.h"
 #include "content/levels/GuideLine.h"
 #include "content/levels/LevelKit.h"
 #include "content/levels/racing/RaceSigns.h"
@@ -137,6 +138,7 @@ void BuildRace(SceneObject& root, const Race& race) {
     AddPickUps(root, *level.path);
     AddRivalSurface(root, course);
     root.AddComponent<Traffic::RouteReservation>().route = course.ways();
+    root.AddComponent<ParkingBan>().line = course.Line();
 
     level.OnInit.Subscribe(level, [brain = RivalBrain(race.pace)] {
         if (const auto manager = Scenes::FindComponent<RacingManager>()) manager->botControlTemplate = brain;
