@@ -7,6 +7,7 @@
 
 #include "app/Application.h"
 #include "bench/Bench.h"
+#include "bench/Levels.h"
 #include "bike/stats/VehicleStatsComponent.h"
 #include "core/device/QualityManager.h"
 #include "data/DataManager.h"
@@ -14,7 +15,6 @@
 #include "gameplay/points/MissionPoints.h"
 #include "gameplay/racing/RacingManager.h"
 #include "gameplay/run/GameplayController.h"
-#include "gameplay/run/Player.h"
 #include "playtest/Boot.h"
 #include "playtest/autopilot/Autopilot.h"
 
@@ -38,14 +38,7 @@ bool IsRacing() {
 
 void StartRace(Tester& tester, std::shared_ptr<StageLevel> level) {
     QualityManager::SetQuality(Quality::Ultra);
-    GameplayController& run = *GameplayController::instance;
-    DataManager::UserData->setIsRemovedAds(true);
-    run.SkipMission();
-    run.player->currentController->Repair();
-    run.currentStage = DataManager::StageDatas->GetStage(GameMode::Racing);
-    run.currentStageLevel = std::move(level);
-    GameStateManager::Restart();
-    if (!tester.WaitUntil(IsRacing, 30.f)) throw Failure("the race did not start");
+    Bench::StartLevel(tester, GameMode::Racing, std::move(level));
 }
 
 const ListOf<StageLevel>& RaceLevels() {

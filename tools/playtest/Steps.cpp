@@ -63,12 +63,15 @@ void Place(const Call& call) {
 }
 
 void CheckSwitch(const Step& step) {
-    if (step.arguments[0] != "on" && step.arguments[0] != "off") step.Fail("expected on or off");
+    const std::string& choice = step.arguments[0];
+    if (choice != "on" && choice != "off" && choice != "human") step.Fail("expected on, off or human");
 }
 
 void SwitchAutopilot(const Call& call) {
     call.tester.eachFrame = {};
-    if (call[0] == "on") call.tester.eachFrame = [pilot = std::make_shared<Autopilot>()] { pilot->Ride(); };
+    if (call[0] == "off") return;
+    const Rider rider = call[0] == "human" ? Rider::Human : Rider::Plain;
+    call.tester.eachFrame = [pilot = std::make_shared<Autopilot>(rider, call.tester.seed)] { pilot->Ride(); };
 }
 
 void CheckMonkey(const Step& step) {

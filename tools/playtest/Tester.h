@@ -21,6 +21,8 @@ class Tester {
 public:
     /// Runs before every frame, while it is set.
     Action eachFrame;
+    /// Of the run; whatever plays the part of a person draws its own numbers from it.
+    uint64_t seed = 1;
 
     explicit Tester(float framesPerSecond);
     Tester(const Tester&) = delete;

@@ -68,6 +68,7 @@ struct Legacy {
 /// Starts the game and plays up to a restart or the script's end.
 bool PlayOneRun(const std::vector<Step>& steps, const Options& options, Legacy& legacy) {
     Tester tester(float(options.framesPerSecond));
+    tester.seed = uint64_t(options.seed);
     for (const Step& earlier : std::span(steps).first(legacy.nextStep))
         if (earlier.verb == "allow-error") RunStep(earlier, tester, legacy.memory);
 

@@ -27,6 +27,16 @@ constexpr float StuckAfter = 1.5f;       ///< seconds
 constexpr float BackUpTime = 1.8f;       ///< seconds
 constexpr int BackUpsBeforeReset = 2;
 
+// A person's limits
+constexpr float HumanSight = 0.5f;       ///< of the distances and times in which obstacles are seen
+constexpr float HumanForesight = 0.25f;  ///< seconds further ahead that a person plans
+constexpr float ReactionTime = 0.25f;    ///< seconds from a decision to the keys
+constexpr float SlipInterval = 0.1f;     ///< seconds of real time between two chances of a slip
+constexpr float SlipChance = 0.1f;       ///< at each of them
+constexpr float SlipTime = 0.15f;        ///< seconds without the steering key, or on the other one
+constexpr float SlipLetGoChance = 0.5f;  ///< of a slip; the others hold the other way
+constexpr float EyeHeight = 1.5f;        ///< metres above the bike
+
 /// Metres that a bike could ride toward a point, up to that point.
 float FreeWay(Vec3 from, Vec3 to) {
     const float distance = Distance(from, to);
@@ -45,10 +55,11 @@ float FreeWayAlong(const RideLine& line, float right, float from, float to) {
 }
 
 /// Metres along the line to where a moving car will be when the bike gets there.
-float WayToCrossing(const RideLine& line, float right, float speed, const std::vector<Ref<Collider>>& cars) {
+float WayToCrossing(const RideLine& line, float right, float speed, float sight,
+                    const std::vector<Ref<Collider>>& cars) {
     constexpr float Step = 2.f, CarReach = 2.5f, CarBerth = 2.3f, Margin = 4.f;  // metres
     constexpr float Doubt = 0.7f;                                                // seconds either way
-    for (float ahead = Step; ahead < SightDistance + speed * CrossingTime; ahead += Step) {
+    for (float ahead = Step; ahead < (SightDistance + speed * CrossingTime) * sight; ahead += Step) {
         const Vec3 point = Flat(line.Ahead(ahead, right));
         const float arrival = ahead / std::max(speed, TurnAboutSpeed);
         for (const Ref<Collider>& car : cars) {
@@ -75,19 +86,32 @@ float SqueezeSpeed(const Transform& body) {
     return safe;
 }
 
-std::vector<Ref<Collider>> MovingCarsNear(Vec3 position) {
-    std::vector<Ref<Collider>> cars = Physics::OverlapSphere(position, CrossingRange, Layers::Mask(Layers::Traffic));
-    std::erase_if(
-        cars, [](const auto& car) { return !car->attachedBody() || Length(car->attachedBody()->velocity()) < 1.f; });
+/// Those that are in sight, unless the rider sees through walls.
+std::vector<Ref<Collider>> MovingCarsNear(Vec3 position, float sight, bool throughWalls) {
+    std::vector<Ref<Collider>> cars =
+        Physics::OverlapSphere(position, CrossingRange * sight, Layers::Mask(Layers::Traffic));
+    const Vec3 eye = position + Axis::Up * EyeHeight;
+    std::erase_if(cars, [&](const auto& car) {
+        if (!car->attachedBody() || Length(car->attachedBody()->velocity()) < 1.f) return true;
+        const Vec3 roof = car->transform().position() + Axis::Up;
+        return !throughWalls &&
+               Physics::Raycast(eye, Normalized(roof - eye), Distance(eye, roof), Layers::drivable).has_value();
+    });
     return cars;
 }
 
 }  // namespace
 
+Autopilot::Autopilot(Rider who, uint64_t seed) : rider(who), navigator(who == Rider::Human), slips(seed) {
+    if (rider == Rider::Human)
+        eyes = {.sightScale = HumanSight, .foresight = HumanForesight, .seesThroughWalls = false};
+}
+
 void Autopilot::Ride() {
     const Ref<ICharacterController> bike = PlayerInputController::drivenBike();
     const bool riding = bike && bike->state() == CharacterState::Running;
-    Hold(riding ? Decide(*bike) : Keys{});
+    const Keys decided = riding ? Decide(*bike) : Keys{};
+    Hold(rider == Rider::Human ? Delay(decided) : decided);
 }
 
 Autopilot::Keys Autopilot::Decide(const ICharacterController& bike) {
@@ -98,7 +122,7 @@ Autopilot::Keys Autopilot::Decide(const ICharacterController& bike) {
     const Transform& body = bike.mTransform();
     const float speed = stats.velocityMagnitude * float(stats.direction);
     swerve = ChooseSwerve(*line, body.position(), std::abs(speed));
-    const Vec3 aim = line->Ahead(AimDistance + std::abs(speed) * AimTime, swerve);
+    const Vec3 aim = line->Ahead(AimDistance + std::abs(speed) * (AimTime + eyes.foresight), swerve);
 
     float wanted = std::min(line->SafeSpeed(), std::max(std::sqrt(2.f * ObstacleBraking * freeWay), CreepSpeed));
     if (line->givesWay) wanted = std::min(wanted, SqueezeSpeed(body));
@@ -114,22 +138,23 @@ Autopilot::Keys Autopilot::Decide(const ICharacterController& bike) {
 float Autopilot::ChooseSwerve(const RideLine& line, Vec3 position, float speed) {
     freeWay = Infinity;
     if (line.leeway == 0.f) return 0.f;
-    const float sight = SightDistance + speed * SightTime;
-    const float near = AimDistance + speed * AimTime;
+    const float sight = (SightDistance + speed * SightTime) * eyes.sightScale;
+    const float near = AimDistance + speed * (AimTime + eyes.foresight);
     const Vec3 nose = position + Normalized(line.Ahead(near) - position) * (1.f + Clearance);
 
     std::vector<float> choices;
     for (float right = -line.leeway; right <= line.leeway; right += SwerveStep) choices.push_back(right);
     std::ranges::sort(choices, {}, [this](float right) { return std::abs(right) + 0.8f * std::abs(right - swerve); });
 
-    const auto cars = line.givesWay ? MovingCarsNear(position) : std::vector<Ref<Collider>>{};
+    const auto cars =
+        line.givesWay ? MovingCarsNear(position, eyes.sightScale, eyes.seesThroughWalls) : std::vector<Ref<Collider>>{};
     float best = swerve;
     freeWay = -1.f;
     for (const float right : choices) {
         const Vec3 aim = line.Ahead(near, right);
-        const float beyond =
-            line.givesWay ? std::min(FreeWayAlong(line, right, near, sight), WayToCrossing(line, right, speed, cars))
-                          : near + FreeWay(aim, line.Ahead(sight, right));
+        const float beyond = line.givesWay ? std::min(FreeWayAlong(line, right, near, sight),
+                                                      WayToCrossing(line, right, speed, eyes.sightScale, cars))
+                                           : near + FreeWay(aim, line.Ahead(sight, right));
         const float free = std::min(FreeWay(nose, aim), beyond);
         if (free > freeWay) std::tie(best, freeWay) = std::pair(right, free);
         if (free == Infinity) break;
@@ -142,7 +167,7 @@ void Autopilot::Steer(Keys& keys, const Transform& body, Vec3 aim) {
     const float turnRate = DeltaAngle(std::exchange(lastHeading, heading), heading) / std::max(Time::delta(), 1e-3f);
     const float error = SignedAngle(Flat(body.forward()), Flat(aim - body.position()), Axis::Up);
     // The lead only lets go of a key early; it never steers away from the aim.
-    const float toGo = error - turnRate * SteeringLead;
+    const float toGo = error - turnRate * (SteeringLead + eyes.foresight);
     keys.right = error > 0.f && toGo > HeadingSlack;
     keys.left = error < 0.f && toGo < -HeadingSlack;
 }
@@ -156,6 +181,29 @@ Autopilot::Keys Autopilot::GetUnstuck(Keys keys, float speed) {
     if (stuckTime < StuckAfter + BackUpTime) return {.brake = true, .left = keys.right, .right = !keys.right};
     stuckTime = 0.f;
     return {.reset = ++backUps > BackUpsBeforeReset};
+}
+
+Autopilot::Keys Autopilot::Delay(Keys decided) {
+    const float now = Time::realNow();
+    decisions.emplace_back(now, decided);
+    while (decisions.size() > 1 && decisions[1].first <= now - ReactionTime) decisions.pop_front();
+    Keys keys = decisions.front().first <= now - ReactionTime ? decisions.front().second : held;
+    Slip(keys);
+    return keys;
+}
+
+void Autopilot::Slip(Keys& keys) {
+    const float now = Time::realNow();
+    if (nextSlipChance == 0.f) nextSlipChance = now;
+    for (; nextSlipChance <= now; nextSlipChance += SlipInterval) {
+        if (nextSlipChance < slipEnd || !slips.Chance(SlipChance)) continue;
+        slipEnd = nextSlipChance + SlipTime;
+        slipLetsGo = slips.Chance(SlipLetGoChance);
+    }
+    if (now >= slipEnd) return;
+    const bool left = keys.left, right = keys.right;
+    keys.left = !slipLetsGo && right;
+    keys.right = !slipLetsGo && left;
 }
 
 void Autopilot::Hold(Keys keys) {

@@ -1,0 +1,145 @@
+// Every level played through by the autopilot, once at its best and once with a person's limits, over many seeds. Each
+// run is a game of its own in a child process, and as many run side by side as this process may have cores.
+
+#include <sched.h>
+#include <sys/mman.h>
+
+#include "app/Application.h"
+#include "bench/Bench.h"
+#include "bench/Levels.h"
+#include "data/catalogues/CatalogueTables.h"
+#include "engine/host/App.h"
+#include "engine/host/ChildProcess.h"
+#include "engine/storage/Preferences.h"
+#include "gameplay/missions/MissionResult.h"
+#include "gameplay/missions/TimeChallengerMission.h"
+#include "gameplay/run/GameplayController.h"
+#include "playtest/Boot.h"
+#include "playtest/autopilot/Autopilot.h"
+
+using namespace Playtest;
+
+namespace {
+
+constexpr int Seeds = 20;
+constexpr float FramesPerSecond = 60.f;
+constexpr float LongestRun = 900.f;  ///< seconds; bonus time can stretch a level far beyond its limit
+constexpr int ChallengeGrowths[] = {0, 3, 8};
+
+/// A level as one run plays it.
+struct Trial {
+    GameMode mode;
+    int level = 0;     ///< index in its stage
+    int growths = -1;  ///< of the time challenge's route
+    Rider rider;
+    int seed;
+};
+
+/// What a child hands back, in memory that it shares with this process.
+struct Outcome {
+    bool ended = false;
+    bool won = false;
+};
+
+size_t CoresToUse() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    return sched_getaffinity(0, sizeof(cores), &cores) == 0 ? size_t(CPU_COUNT(&cores)) : 1;
+}
+
+/// Won is a result on the podium, as the result screen counts it.
+bool Play(const Trial& trial, size_t index, Outcome& outcome) {
+    // Games that run side by side would write over each other's files.
+    App::dataFolder /= fmt::format("run-{}", index);
+    std::filesystem::create_directories(App::dataFolder);
+    Tester tester(FramesPerSecond);
+    tester.seed = uint64_t(trial.seed);
+    Random = RandomStream(uint64_t(trial.seed));
+    StartGame();
+    Boot(tester);
+
+    std::optional<MissionResult> result;
+    GameStateManager::OnGameStateChanged.Subscribe(Owner::Process(), [&](GameState state, GameState, Payload data) {
+        if (state != GameState::Complete && state != GameState::GameOver) return;
+        const auto* record = std::any_cast<MissionResult>(&data);
+        result = state == GameState::Complete && record ? *record : MissionResult{.rank = 99};
+    });
+    if (trial.growths >= 0) {
+        Preferences::SetInt(TimeChallengerMission::levelCompleteCountKey, trial.growths);
+        // The route is drawn from where the bike stands, which is the challenge's point in the city.
+        GameplayController::GoGameModePoint(GameMode::TimeChallenge);
+        tester.RunFrame();
+    }
+    const auto& levels = DataManager::StageDatas->GetStage(trial.mode)->levels;
+    Bench::StartLevel(tester, trial.mode, levels.at(size_t(trial.level)));
+
+    tester.eachFrame = [pilot = std::make_shared<Autopilot>(trial.rider, uint64_t(trial.seed))] { pilot->Ride(); };
+    if (!tester.WaitUntil([&] { return result.has_value(); }, LongestRun)) return false;
+    outcome = {.ended = true, .won = result->isOnPodium()};
+    return true;
+}
+
+/// Plays every trial and gives the share of each group of `Seeds` that was won, in percent.
+std::vector<double> WinRates(const std::vector<Trial>& trials) {
+    auto* outcomes = static_cast<Outcome*>(
+        mmap(nullptr, sizeof(Outcome) * trials.size(), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    std::fill_n(outcomes, trials.size(), Outcome{});
+    const auto ended =
+        RunInChildProcesses(trials.size(), CoresToUse(), [&](size_t i) { return Play(trials[i], i, outcomes[i]); });
+    std::vector<double> rates(trials.size() / Seeds);
+    for (size_t i = 0; i < trials.size(); ++i) {
+        if (!ended[i] || !outcomes[i].ended)
+            fmt::print(stderr, "A run of {} level {} with seed {} did not end\n", trials[i].mode, trials[i].level + 1,
+                       trials[i].seed);
+        rates[i / Seeds] += outcomes[i].won ? 100. / Seeds : 0.;
+    }
+    munmap(outcomes, sizeof(Outcome) * trials.size());
+    return rates;
+}
+
+void MeasureStage(GameMode mode) {
+    // No game has loaded its data in this process.
+    const auto stage = LoadCatalogues().stageDatas->GetStage(mode);
+    const auto& levels = stage->levels;
+    std::vector<Trial> trials;
+    std::vector<std::string> names;
+    const auto add = [&](std::string name, int level, int growths) {
+        for (const Rider rider : {Rider::Human, Rider::Plain}) {
+            names.push_back(fmt::format("{}_{}_wins_percent", name, rider == Rider::Human ? "human" : "plain"));
+            for (int seed = 1; seed <= Seeds; ++seed) trials.push_back({mode, level, growths, rider, seed});
+        }
+    };
+    if (mode == GameMode::TimeChallenge) {
+        for (const int growths : ChallengeGrowths) add(fmt::format("time_challenge_{}", growths), 0, growths);
+    } else {
+        for (size_t level = 0; level < levels.size(); ++level) add(levels[level]->id, int(level), -1);
+    }
+    const std::vector<double> rates = WinRates(trials);
+    for (size_t i = 0; i < names.size(); ++i) Bench::Report(names[i], rates[i]);
+}
+
+}  // namespace
+
+BENCH(HumanRiderRacing) {
+    MeasureStage(GameMode::Racing);
+}
+
+BENCH(HumanRiderMegaramp) {
+    MeasureStage(GameMode::Megaramp);
+}
+
+BENCH(HumanRiderStunt) {
+    MeasureStage(GameMode::Stunt);
+}
+
+BENCH(HumanRiderJumpCrash) {
+    MeasureStage(GameMode::JumpCrash);
+}
+
+BENCH(HumanRiderDelivery) {
+    MeasureStage(GameMode::Grab);
+}
+
+BENCH(HumanRiderTimeChallenge) {
+    MeasureStage(GameMode::TimeChallenge);
+}
