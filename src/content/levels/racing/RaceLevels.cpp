@@ -137,7 +137,9 @@ void BuildRace(SceneObject& root, const Race& race) {
     AddGuideLine(root, *level.path);
     AddPickUps(root, *level.path);
     AddRivalSurface(root, course);
-    root.AddComponent<Traffic::RouteReservation>().route = course.ways();
+    auto& reservation = root.AddComponent<Traffic::RouteReservation>();
+    reservation.route = course.ways();
+    reservation.wholeUpTo = RaceCourse::WholeUpTo;
     root.AddComponent<ParkingBan>().line = course.Line();
 
     level.OnInit.Subscribe(level, [brain = RivalBrain(race.pace)] {
