@@ -24,6 +24,7 @@ constexpr float parkedShare = 0.45f;         ///< of the side streets' kerbs
 constexpr float parkingBay = 6.5f;           ///< metres along the kerb
 constexpr float wakeRadius = 9.f;            ///< metres round a parked car
 constexpr float parkedDrawDistance = 150.f;  ///< metres
+constexpr const char* ParkedCarsName = "Parked cars";
 
 /// The body, with a box from `underside` metres above the road up to the roof.
 RigidBody& AddCarBody(SceneObject& object, const CarModel& car, float underside) {
@@ -134,11 +135,38 @@ void ParkRow(SceneObject& parent, const Streets::Street& street, float side, Ran
 void BuildTraffic(Scene& scene) {
     AddTrafficSystem(scene.Add("Traffic"));
 
-    SceneObject& parked = scene.Add("Parked cars");
+    SceneObject& parked = scene.Add(ParkedCarsName);
     RandomStream random(11);
     for (const Streets::Street& street : City::Network().streets())
         for (const float side : {-1.f, 1.f})
             if (street.profile.lanesEachWay == 1 && random.Chance(parkedShare)) ParkRow(parked, street, side, random);
+}
+
+void ParkingBan::OnEnable() {
+    const Ref<SceneObject> parked = Scenes::FindObject(ParkedCarsName);
+    if (!parked) return;
+    const auto isNear = [this](Vec3 position) {
+        for (size_t i = 0; i + 1 < line.size(); ++i)
+            if (Distance(Flat(ClosestPointOnSegment(line[i], line[i + 1], position)), Flat(position)) < reach)
+                return true;
+        return false;
+    };
+    for (Transform* car : parked->transform().children())
+        if (isNear(car->position())) towed.push_back(car->object());
+    for (const Ref<SceneObject>& car : towed) car->SetActive(false);
+    enabled.push_back(this);
+}
+
+void ParkingBan::OnDisable() {
+    std::erase_if(enabled, [this](const Ref<ParkingBan>& ban) { return !ban || ban.get() == this; });
+    for (const Ref<SceneObject>& car : towed)
+        if (car && std::ranges::none_of(enabled, [&](const auto& ban) { return ban->Holds(*car); }))
+            car->SetActive(true);
+    towed.clear();
+}
+
+bool ParkingBan::Holds(const SceneObject& car) const {
+    return std::ranges::any_of(towed, [&](const Ref<SceneObject>& held) { return held.get() == &car; });
 }
 
 }  // namespace Content

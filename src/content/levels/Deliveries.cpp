@@ -82,15 +82,15 @@ Place Spot(float x, float z, float heading) {
 void RegisterDeliveries() {
     // From the market to the towers, on the avenues.
     Register("delivery_1", Spot(-245.f, 0.f, East), {{Spot(-190.f, 0.f, East), Spot(0.f, 220.f, North)}});
-    // Through the old town's bends to the warehouses, and on to the stunt yard.
+    // Through the old town's bends to the warehouses, and on along the harbour road.
     Register("delivery_2", Spot(-175.f, 0.f, West),
              {{Spot(-230.f, 0.f, West), Spot(-210.f, -280.f, East)},
-              {Spot(-70.f, -420.f, East), Spot(280.f, -200.f, North)}});
-    // Right across the city: the park, the flats in the north, the crescent and the harbour.
+              {Spot(-70.f, -420.f, East), Spot(300.f, -420.f, East)}});
+    // Right across the city: along the park, to the flats in the north, the crescent and down the ring road.
     Register("delivery_3", Spot(-140.f, 30.f, North),
-             {{Spot(-140.f, 85.f, North), Spot(-420.f, 350.f, North)},
-              {Spot(-340.f, 420.f, East), Spot(280.f, 480.f, North)},
-              {Spot(560.f, 350.f, South), Spot(350.f, -420.f, West)}});
+             {{Spot(-140.f, 85.f, North), Spot(-140.f, 350.f, North)},
+              {Spot(-60.f, 420.f, East), Spot(280.f, 480.f, North)},
+              {Spot(560.f, 350.f, South), Spot(560.f, -180.f, South)}});
 }
 
 }  // namespace Content

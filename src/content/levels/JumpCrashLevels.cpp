@@ -148,7 +148,8 @@ void BuildStrike(SceneObject& root) {
     range.Build(Palette::Wood, 88.f);
 }
 
-/// A bend before the lip, and five stacks of cartons.
+/// A bend before the lip, and five stacks of cartons. The near stacks forgive a throw that is a few degrees off; the
+/// far ones take a straight one.
 void BuildBoxOffice(SceneObject& root) {
     const Vec3 start = City::Showground.centre + Vec3{-108.f, 17.f, -40.f};
     Course runUp(root, start, 55.f, 8.f, {Palette::Slate, Palette::Teal, Palette::CyanLight});
@@ -156,18 +157,20 @@ void BuildBoxOffice(SceneObject& root) {
     runUp.Kicker(Kick, 60.f).Build(Supports::Trestles);
 
     Range range(root, runUp.here(), 1.4f);
-    for (const float time : {0.7f, 1.4f, 2.1f, 2.8f}) {
+    // Seconds after the throw, and metres of reach.
+    for (const auto [time, reach] : {std::pair{0.45f, 4.5f}, {0.9f, 4.8f}, {1.6f, 4.f}, {2.4f, 3.8f}}) {
         const Vec3 shelf = range.Air(time) + Axis::Down * 2.2f;
         range.AddShelf(shelf, {6.4f, 1.4f});
         StackCartons(range, shelf, 5, 4);
-        range.AddTarget(range.Air(time), 3.8f);
+        range.AddTarget(range.Air(time), reach);
     }
     StackCartons(range, range.Ground(0.f, 80.f), 6, 5);
     range.AddTarget(range.Ground(0.f, 80.f) + Axis::Up * 2.5f, 4.5f);
     range.Build(Palette::Teal, 84.f);
 }
 
-/// A long, winding run-up; crates that hang from balloons, and a dump of explosives.
+/// A long, winding run-up; a tunnel of hoops, crates that hang from balloons, and a dump of explosives. Each hoop on
+/// takes a straighter throw, and the crates a straight one.
 void BuildDemolition(SceneObject& root) {
     const Vec3 start = City::Airstrip.centre + Vec3{0.f, 20.f, -260.f};
     Course runUp(root, start, 0.f, 7.f, {Palette::Charcoal, Palette::Yellow, Palette::WarmLight});
@@ -175,18 +178,17 @@ void BuildDemolition(SceneObject& root) {
     runUp.Straight(25.f).Slope(0.f, 100.f).Nitro().Straight(95.f).Kicker(Kick, 80.f).Build(Supports::Trestles);
 
     Range range(root, runUp.here(), 1.1f);
-    for (const float time : {0.6f, 1.15f, 1.7f, 2.25f, 2.8f}) {
+    for (const float time : {0.35f, 0.6f, 0.85f, 1.1f}) range.AddHoopTarget(time, 5.5f);
+    for (const float time : {1.5f, 2.f, 2.6f}) {
         const Vec3 centre = range.Air(time);
         BreakManager& crate = AddBreakable(root, Prop::Crate, centre + Axis::Down, range.facing(), 2.f);
         range.AddTarget(centre, 3.f).OnCollected.Subscribe(crate, [&crate] { crate.Break(); });
         range.shown.Use(Finish::Matte, Palette::Charcoal).Rod(centre + Axis::Up, centre + Axis::Up * 6.f, 0.04f, 4);
         AddBalloon(range.shown, centre + Axis::Up * 6.f, 2.4f, Palette::Red);
     }
-    range.AddHoopTarget(3.2f, 3.2f);
-    for (const float ahead : {82.f, 87.f}) {
+    for (const float ahead : {82.f, 87.f})
         for (int i = -2; i <= 2; ++i) AddExplosiveBarrel(root, range.Ground(float(i) * 1.1f, ahead + float(i % 2)));
-        range.AddTarget(range.Ground(0.f, ahead) + Axis::Up, 3.6f);
-    }
+    range.AddTarget(range.Ground(0.f, 84.5f) + Axis::Up, 4.f);
     for (const float across : {-6.f, 6.f}) StackCartons(range, range.Ground(across, 88.f), 3, 3);
     range.Build(Palette::Slate, 84.f);
 }

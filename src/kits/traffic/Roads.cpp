@@ -24,14 +24,15 @@ bool Roads::Conflict(int first, int second) {
     return known->second;
 }
 
-void Roads::Reserve(std::span<const Streets::Way> route) {
+void Roads::Reserve(std::span<const Streets::Way> route, int wholeUpTo) {
     closed.assign(route.empty() ? 0 : network->lanes().size(), false);
     if (route.empty()) return;
 
     for (int index = 0; index < std::ssize(closed); ++index) {
         if (lane(index).crossesJunction()) continue;
         for (size_t leg = 0; leg < route.size(); ++leg) {
-            if (Follows(index, route[leg].Opposite())) closed[index] = true;
+            const bool isWhole = network->streets()[route[leg].street].profile.lanesEachWay <= wholeUpTo;
+            if (Follows(index, route[leg].Opposite()) || (isWhole && Follows(index, route[leg]))) closed[index] = true;
             if (leg + 1 < route.size() && lane(index).junction == network->Destination(route[leg]))
                 CloseCrossings(index, route[leg], route[leg + 1]);
         }

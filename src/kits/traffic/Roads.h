@@ -25,9 +25,10 @@ public:
     /// cars come in single file.
     bool Conflict(int first, int second);
 
-    /// Clears a route's turns and the left half of its streets. Cars still drive along it, and turn right into and out
-    /// of it. An empty route opens everything again. Cars that are on a closed lane drive on out of it.
-    void Reserve(std::span<const Streets::Way> route);
+    /// Clears a route's turns and the left half of its streets, and the whole of those with no more than `wholeUpTo`
+    /// lanes each way. Elsewhere cars still drive along it, and turn right into and out of it. An empty route opens
+    /// everything again. Cars that are on a closed lane drive on out of it.
+    void Reserve(std::span<const Streets::Way> route, int wholeUpTo = 0);
     bool IsOpen(int index) const { return closed.empty() || !closed[index]; }
     /// One of the lanes that go on from a lane; an open one if there is any.
     int PickNext(int index);

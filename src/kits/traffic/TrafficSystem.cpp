@@ -117,7 +117,7 @@ void TrafficSystem::Withdraw(size_t index) {
 void RouteReservation::OnEnable() {
     traffic = Scenes::FindComponent<TrafficSystem>();
     if (!traffic) return;
-    traffic->roads.Reserve(route);
+    traffic->roads.Reserve(route, wholeUpTo);
     holder = this;
 }
 

@@ -62,6 +62,7 @@ private:
 class RouteReservation : public Component {
 public:
     std::vector<Streets::Way> route;
+    int wholeUpTo = 0;  ///< lanes each way of the streets that it closes whole
 
 private:
     void OnEnable() override;

@@ -203,3 +203,27 @@ TEST_F(CityTraffic, AReservedRouteKeepsItsLeftHalfAndItsTurnsFree) {
     watch();
     EXPECT_GT(inTheWay, 10);
 }
+
+TEST_F(CityTraffic, AReservedRouteCanTakeItsSideStreetsWhole) {
+    StartWith(40);
+    player->setPosition({70.f, 0.f, 70.f});
+    // Up the avenue, then east along a side street.
+    const Vec3 stops[] = {{0.f, 0.f, -280.f}, {0.f, 0.f, 140.f}, {280.f, 0.f, 140.f}};
+    Spawn<Traffic::RouteReservation>([&](auto& it) {
+        it.route = City::Network().FindRoute(stops);
+        it.wholeUpTo = City::SideStreet.lanesEachWay;
+    });
+    system->StartRoutine(system->ResetTraffic());
+
+    int onTheAvenue = 0, onTheSideStreet = 0;
+    for (int second = 0; second < 60; ++second) {
+        RunFor(1.f, 10.f);
+        for (const Ref<TrafficCar>& car : cars()) {
+            const Vec3 at = car->lanePosition();
+            onTheAvenue += at.x > 1.f && at.x < 10.f && at.z > -260.f && at.z < 125.f;
+            onTheSideStreet += at.x > 15.f && at.x < 265.f && std::abs(at.z - 140.f) < 8.f;
+        }
+    }
+    EXPECT_GT(onTheAvenue, 10);
+    EXPECT_EQ(onTheSideStreet, 0);
+}

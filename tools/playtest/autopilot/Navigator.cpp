@@ -25,8 +25,8 @@ constexpr float FollowReach = 20.f;    ///< metres
 constexpr float ErrandSpeed = 24.f;    ///< m/s
 constexpr float JoinDistance = 12.f;   ///< metres in which a bike gets onto its lane, or off it
 constexpr float GroundSearch = 4.f;    ///< metres above the street from which a map's point is put on the ground
-constexpr float LaneReach = 12.f;      ///< metres from a shown route to a lane that a rider takes for it
-constexpr float LaneAgreement = 0.5f;  ///< cosine between the route and such a lane
+constexpr float LaneReach = 20.f;      ///< metres from a shown route to a lane that a rider takes for it
+constexpr float LaneAgreement = 0.3f;  ///< cosine between the route and such a lane
 
 void AddSpline(RideLine& line, const Spline& spline, float from = 0.f, float speedLimit = Infinity) {
     for (float at = from * spline.length(); at < spline.length(); at += PointSpacing)

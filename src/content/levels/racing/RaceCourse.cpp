@@ -48,7 +48,8 @@ RaceCourse::Station RaceCourse::StationOn(int way, float along) const {
     if (atTurn) return {place.position, halfWidth - KerbClearance, place.position};
 
     const float left = halfWidth - (street.profile.lanesEachWay == 1 ? ParkingClearance : KerbClearance);
-    const bool hasTraffic = TurnAfter(way) == 0.f && (TurnAfter(way - 1) == 0.f || along > RunOut);
+    const bool hasTraffic = street.profile.lanesEachWay > RaceCourse::WholeUpTo && TurnAfter(way) == 0.f &&
+                            (TurnAfter(way - 1) == 0.f || along > RunOut);
     const float right = hasTraffic ? -TrafficClearance : left;
     const Vec3 centre = place.ToWorld(Axis::Right * (right - left) / 2.f);
     return {centre, (left + right) / 2.f, centre};

@@ -5,10 +5,13 @@
 
 namespace Content {
 
-/// A way through the city's streets, and the smoothest line along it. Away from the turns that line keeps to the left
-/// half of the road, which a race has to itself.
+/// A way through the city's streets, and the smoothest line along it. A race has its side streets to itself, and the
+/// left half of its avenues, to which the line keeps away from the turns.
 class RaceCourse {
 public:
+    /// Lanes each way of the streets that a race closes whole.
+    static constexpr int WholeUpTo = City::SideStreet.lanesEachWay;
+
     /// Passes the junction nearest to each of `stops` in turn. It must never come near itself.
     explicit RaceCourse(std::span<const Vec3> stops);
 

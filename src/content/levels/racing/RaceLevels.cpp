@@ -1,5 +1,6 @@
 #include "content/levels/racing/RaceLevels.h"
 
+#include "content/city/CityTraffic.h"
 #include "content/levels/GuideLine.h"
 #include "content/levels/LevelKit.h"
 #include "content/levels/racing/RaceSigns.h"
@@ -18,9 +19,12 @@ constexpr float PlayerStart = 30.f;     ///< metres along the first street
 constexpr float GridRowLength = 7.f;    ///< metres from one place to the next
 constexpr float LaneWidth = 1.8f;       ///< metres
 constexpr float RunOff = 110.f;         ///< metres of the last street that lie beyond the finish
-constexpr float CheckPointGap = 200.f;  ///< metres at least
+constexpr float CheckPointGap = 100.f;  ///< metres at least
 constexpr float GateMargin = 1.f;       ///< metres wider than the road
 constexpr float NitroGap = 430.f;       ///< metres
+constexpr float NitroRunway = 160.f;    ///< metres of nearly straight line that a nitro bottle has ahead of it
+constexpr float RunwayBend = 4.f;       ///< degrees by which the line may turn over them
+constexpr float RunwayStep = 10.f;      ///< metres
 constexpr float CashGap = 310.f;        ///< metres
 
 struct Race {
@@ -43,7 +47,7 @@ std::vector<Race> Races() {
         // The old town's lanes, the park, the towers and the crescent, and home along the ring.
         {"racing_3",
          {{1, -1}, {-4, -1}, {-4, 2}, {-3, 2}, {-1, 2}, {2, 2}, {3, 1}, {3, 0}, {4, 0}, {4, 3}, {3, 4}, {1, 4}},
-         {Curve::Linear({{130.f, 113.f}, {275.f, 156.f}}), 0.08f}},
+         {Curve::Linear({{130.f, 107.f}, {275.f, 148.f}}), 0.08f}},
     };
 }
 
@@ -107,10 +111,21 @@ void AddCheckPoints(AIPath& path, const RaceCourse& course) {
     }
 }
 
+/// Whether the line runs on nearly straight for a nitro's burst from `at`.
+bool IsRunway(const AIPath& path, float at) {
+    const Vec3 heading = Flat(path.GetPoint(at, 0.f).direction);
+    for (float ahead = RunwayStep; ahead <= NitroRunway; ahead += RunwayStep)
+        if (Angle(heading, Flat(path.GetPoint(at + ahead, 0.f).direction)) > RunwayBend) return false;
+    return true;
+}
+
 void AddPickUps(SceneObject& root, const AIPath& path) {
     SceneObject& pickUps = root.AddChild("Pick-ups");
-    for (float at = NitroGap / 2.f; at < path.pathLength - RunOff; at += NitroGap)
-        AddNitro(pickUps, path.GetPoint(at, 0.f).position);
+    const float last = path.pathLength - RunOff;
+    for (float at = NitroGap / 2.f; at < last; at += NitroGap) {
+        while (at < last && !IsRunway(path, at)) at += RunwayStep;
+        if (at < last) AddNitro(pickUps, path.GetPoint(at, 0.f).position);
+    }
     for (float at = CashGap; at < path.pathLength - RunOff; at += CashGap)
         for (const float further : {0.f, 8.f, 16.f}) AddCash(pickUps, path.GetPoint(at + further, 0.f).position);
 }
@@ -136,7 +151,10 @@ void BuildRace(SceneObject& root, const Race& race) {
     AddGuideLine(root, *level.path);
     AddPickUps(root, *level.path);
     AddRivalSurface(root, course);
-    root.AddComponent<Traffic::RouteReservation>().route = course.ways();
+    auto& reservation = root.AddComponent<Traffic::RouteReservation>();
+    reservation.route = course.ways();
+    reservation.wholeUpTo = RaceCourse::WholeUpTo;
+    root.AddComponent<ParkingBan>().line = course.Line();
 
     level.OnInit.Subscribe(level, [brain = RivalBrain(race.pace)] {
         if (const auto manager = Scenes::FindComponent<RacingManager>()) manager->botControlTemplate = brain;
