@@ -178,7 +178,7 @@ void BuildDemolition(SceneObject& root) {
     runUp.Straight(25.f).Slope(0.f, 100.f).Nitro().Straight(95.f).Kicker(Kick, 80.f).Build(Supports::Trestles);
 
     Range range(root, runUp.here(), 1.1f);
-    for (const float time : {0.35f, 0.6f, 0.85f, 1.1f}) range.AddHoopTarget(time, 5.5f);
+    for (const float time : {0.35f, 0.6f, 0.85f, 1.1f}) range.AddHoopTarget(time, 6.2f);
     for (const float time : {1.5f, 2.f, 2.6f}) {
         const Vec3 centre = range.Air(time);
         BreakManager& crate = AddBreakable(root, Prop::Crate, centre + Axis::Down, range.facing(), 2.f);
