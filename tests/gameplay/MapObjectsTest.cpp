@@ -138,6 +138,23 @@ TEST_F(MapObjects, CheckpointsRevealEachOtherAndTheFallZoneLeadsBackToTheLast) {
     EXPECT_LT(Distance(bike->transform().position(), Ahead(20.f)), 2.f);
 }
 
+TEST_F(MapObjects, ARiderThrownIntoTheFallZoneBringsTheBikeBackToTheCheckpoint) {
+    bike->GetComponent<RagdollActivator>()->setRagdollCamera = true;
+    bike->useAutoReset = false;
+    AddCheckPoint(level, Ahead(20.f), {}, 8.f);
+    AddFallZone(level, Ahead(80.f) + Axis::Up * 10.f, Vec2{40.f});
+    level.SetActive(true);
+    Visit(20.f);
+
+    // Thrown from high over the zone, the rider would reach it in two seconds and the ground soon after.
+    bike->SetPosition(Ahead(80.f) + Axis::Up * 30.f, {});
+    bike->DoCrash(1.f);
+    RunFor(0.1f);
+    ASSERT_TRUE(bike->vehicleStats->isCrash);
+    EXPECT_TRUE(RunUntil([&] { return !bike->vehicleStats->isCrash; }, 3.f));
+    EXPECT_LT(Distance(bike->transform().position(), Ahead(20.f)), 3.f);
+}
+
 TEST_F(MapObjects, ASpeedTrapReportsWhetherItsGoalWasMet) {
     bike->missionController->RegisterMission(std::make_shared<SpeedCaptureMission>(MissionType::SpeedCapture, bike),
                                              false);

@@ -1,5 +1,6 @@
 #include "bike/control/GameplayUtilities.h"
 
+#include "bike/crash/Ragdoll.h"
 #include "bike/stats/VehicleStatsComponent.h"
 #include "data/DataManager.h"
 
@@ -36,6 +37,12 @@ bool IsPlayer(const Collider& collider) {
 
 bool IsBot(const Collider& collider, Ref<ICharacterController>& controller) {
     return IsRiddenBy(collider, BotTag, false, controller);
+}
+
+bool IsThrownRider(const Collider& collider, Ref<ICharacterController>& controller) {
+    const Ref<RagdollSFX> rider = collider.GetComponent<RagdollSFX>();
+    controller = rider ? rider->owner : nullptr;
+    return bool(controller);
 }
 
 int GetRepairPrice(float hpPercent, std::string_view id) {

@@ -16,6 +16,8 @@ bool IsController(const Collider& collider, Ref<ICharacterController>& controlle
 bool IsPlayer(const Collider& collider, Ref<ICharacterController>& controller);
 bool IsPlayer(const Collider& collider);
 bool IsBot(const Collider& collider, Ref<ICharacterController>& controller);
+/// The bike whose thrown rider the collider is. Only the player's rider knows its bike.
+bool IsThrownRider(const Collider& collider, Ref<ICharacterController>& controller);
 inline bool TryGetContactPlayer(const Collider& collider, Ref<ICharacterController>& controller) {
     return IsPlayer(collider, controller);
 }

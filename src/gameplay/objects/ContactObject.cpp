@@ -21,14 +21,18 @@ void HideFor(Ref<SceneObject> hidden, float seconds) {
 
 }  // namespace
 
-void ContactObject::OnTriggerEnter(Collider& other) {
+Ref<ICharacterController> ContactObject::ContactBike(const Collider& other) const {
     Ref<ICharacterController> bike;
     switch (target) {
         case ContactTarget::Player: GameplayUtilities::IsPlayer(other, bike); break;
         case ContactTarget::Bot: GameplayUtilities::IsBot(other, bike); break;
         case ContactTarget::All: GameplayUtilities::IsController(other, bike); break;
     }
-    if (bike) DoContact(*bike);
+    return bike;
+}
+
+void ContactObject::OnTriggerEnter(Collider& other) {
+    if (const Ref<ICharacterController> bike = ContactBike(other)) DoContact(*bike);
 }
 
 void SafePoint::OnEnable() {
@@ -49,6 +53,15 @@ void CheckPoint::DoContact(ICharacterController& controller) {
     if (!controller.vehicleStats->isPlayer) return;
     if (activeNextPoint) activeNextPoint->object().SetActive(true);
     OnContact.Raise();
+}
+
+Ref<ICharacterController> TeleportZone::ContactBike(const Collider& other) const {
+    if (Ref<ICharacterController> ridden = ContactObject::ContactBike(other)) return ridden;
+    Ref<ICharacterController> crashed;
+    if (!GameplayUtilities::IsThrownRider(other, crashed) || !crashed->vehicleStats->isCrash) return {};
+    const bool admitted =
+        target == ContactTarget::All || (target == ContactTarget::Player) == crashed->vehicleStats->isPlayer;
+    return admitted ? crashed : nullptr;
 }
 
 void ItemCash::DoContact(ICharacterController&) {

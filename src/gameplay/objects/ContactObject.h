@@ -18,6 +18,10 @@ public:
 
     virtual void DoContact(ICharacterController&) {}
 
+protected:
+    /// The bike behind the collider, when `target` lets it in.
+    virtual Ref<ICharacterController> ContactBike(const Collider& other) const;
+
 private:
     void OnTriggerEnter(Collider& other) override;
 };
@@ -65,10 +69,14 @@ public:
     void DoContact(ICharacterController& controller) override;
 };
 
-/// Sends the bike back to its safe point.
+/// Sends the bike back to its safe point. A crashed bike goes back when its thrown rider falls in: the rider is what
+/// the player watches, and the bike's hidden body has no collider that a zone could meet.
 class TeleportZone : public ContactObject {
 public:
     void DoContact(ICharacterController& controller) override { controller.DoTeleport(); }
+
+protected:
+    Ref<ICharacterController> ContactBike(const Collider& other) const override;
 };
 
 }  // namespace Game

@@ -1,7 +1,6 @@
 #include "gameplay/points/MissionPoints.h"
 
 #include "bike/control/GameplayUtilities.h"
-#include "bike/crash/Ragdoll.h"
 #include "bike/stats/VehicleStatsComponent.h"
 #include "core/state/GameStateManager.h"
 #include "gameplay/missions/MissionController.h"
@@ -22,8 +21,7 @@ Ref<ICharacterController> PlayerOf(const Collider& collider) {
     Ref<ICharacterController> bike;
     if (GameplayUtilities::TryGetContactPlayer(collider, bike)) return bike;
     if (collider.object().tag != GameplayUtilities::PlayerTag) return {};
-    if (const auto rider = collider.GetComponent<RagdollSFX>()) bike = rider->owner;
-    return bike && bike->vehicleStats->isPlayer ? bike : nullptr;
+    return GameplayUtilities::IsThrownRider(collider, bike) && bike->vehicleStats->isPlayer ? bike : nullptr;
 }
 
 }  // namespace
