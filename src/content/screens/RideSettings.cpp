@@ -29,8 +29,8 @@ void AddSteering(Parent body, PopupSettings& settings) {
     settings.toggleGyro = AddTab(row, "Tilt", Sized(300.f, 88.f), group, "TILT", "screen_rotation");
     if (!App::isMobile()) {
         row.object().SetActive(false);
-        AddKeyTable(panel, choices,
-                    {{"Arrows", "ride"}, {"G", "bail out"}, {"Q", "headlight"}, {"Drag", "look round"}});
+        AddKeyTable(panel, choices, {{"Arrows", "ride"}, {"G", "bail out"}, {"Q", "headlight"}, {"Drag", "look round"}},
+                    2);
     }
 
     AddLabel(panel, "Title", At(Align::BottomLeft, {34.f, 34.f}, {220.f, 88.f}), "SENSITIVITY", heading, Theme::Muted);

@@ -43,8 +43,8 @@ struct KeyUse {
     const char* meaning;
 };
 
-/// Key caps with their meanings, in three columns.
-void AddKeyTable(Parent parent, const Place& place, std::initializer_list<KeyUse> keys);
+/// Key caps with their meanings, row by row. A column takes 232 canvas units.
+void AddKeyTable(Parent parent, const Place& place, std::initializer_list<KeyUse> keys, int columns = 3);
 
 // Ornaments
 

@@ -158,7 +158,7 @@ UIMobileController& AddTiltLayout(Parent holder) {
 }
 
 void AddKeyHint(Parent parent) {
-    Image& panel = AddImage(parent, "KeyHint", At(Align::BottomLeft, {Theme::Margin, 28.f}, {650.f, 148.f}),
+    Image& panel = AddImage(parent, "KeyHint", At(Align::BottomLeft, {Theme::Margin, 28.f}, {720.f, 148.f}),
                             Theme::Glass.WithAlpha(0.62f), 16.f);
     AddKeyTable(panel, Stretched(12.f),
                 {{"W  S", "gas, brake"},
@@ -183,11 +183,11 @@ UIMobileController& AddKeyboardLayout(Parent holder) {
 
 }  // namespace
 
-void AddKeyTable(Parent parent, const Place& place, std::initializer_list<KeyUse> keys) {
+void AddKeyTable(Parent parent, const Place& place, std::initializer_list<KeyUse> keys, int columns) {
     auto& grid = AddRect(parent, "Keys", place).object().AddComponent<GridLayout>();
     grid.cellSize = {232.f, 36.f};
     grid.spacing = {0.f, 8.f};
-    grid.columns = 3;
+    grid.columns = columns;
     grid.align = Align::Left;
     for (const auto& [key, meaning] : keys) {
         RectTransform& cell = AddRect(grid, "Hint");
