@@ -70,27 +70,37 @@ Bounds ShownMeshBounds(const SceneObject& root) {
     return box;
 }
 
-std::optional<Vec3> Framing::Wanted(const CameraView& view, const Bounds& box, unsigned obstacleLayers) const {
+std::optional<Framing::Placement> Framing::Wanted(const CameraView& view, const Bounds& box,
+                                                  unsigned obstacleLayers) const {
     // Carried right up to the subject, it is then stepped back just far enough to fit it.
     Vec3 carried;
     if (centers) carried = box.center() - (view.position + view.rotation * Axis::Forward * LeastDepth);
     const Vec3 from = view.position + carried;
-    const float share = centers ? fill : 1.f - 2.f * margin;
-
     std::vector<Vec3> corners;
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
                          corner & 4 ? box.max.z : box.min.z};
         corners.push_back(Inverse(view.rotation) * (point - from));
     }
-    const Vec2 screen = glm::max(App::screenSize, Vec2{1.f});
     const std::vector<Rect> freeParts = ScreenCover::FreeRects(covers);
     // With nothing in the way, a view that does not centre is as it was aimed.
-    if (!centers && freeParts.size() == 1 && freeParts.front() == Rect{{}, App::screenSize}) return Vec3{};
+    if (!centers && freeParts.size() == 1 && freeParts.front() == Rect{{}, App::screenSize}) return Placement{};
+    if ((companions & ~covers) != 0) {
+        const std::vector<Rect> clearOfAll = ScreenCover::FreeRects(covers | companions);
+        if (const auto best = Best(view, box, corners, carried, clearOfAll, obstacleLayers)) return best;
+    }
+    return Best(view, box, corners, carried, freeParts, obstacleLayers);
+}
 
-    // A centred subject takes the largest free part of the screen; one that is only kept in sight, the part that
-    // asks the least movement of the camera. Either way, from a place that is clear.
-    std::optional<Vec3> best;
+/// A centred subject takes the largest free part of the screen; one that is only kept in sight, the part that asks the
+/// least movement of the camera. Either way, from a place that is clear.
+std::optional<Framing::Placement> Framing::Best(const CameraView& view, const Bounds& box,
+                                                std::span<const Vec3> corners, Vec3 carried,
+                                                std::span<const Rect> freeParts, unsigned obstacleLayers) const {
+    const Vec2 screen = glm::max(App::screenSize, Vec2{1.f});
+    const Vec3 from = view.position + carried;
+    const float share = centers ? fill : 1.f - 2.f * margin;
+    std::optional<Placement> best;
     float bestScore = Infinity;
     for (const Rect& pixels : freeParts) {
         const Rect free{pixels.min / screen, pixels.size / screen};
@@ -102,7 +112,7 @@ std::optional<Vec3> Framing::Wanted(const CameraView& view, const Bounds& box, u
         const Vec3 place = from + view.rotation * fit;
         // Lower than the subject's feet, it would look up from under the ground.
         if (place.y < box.min.y + LeastHeight || IsBlocked(box, place, obstacleLayers)) continue;
-        std::tie(best, bestScore) = std::tuple(carried + view.rotation * fit, score);
+        std::tie(best, bestScore) = std::tuple(Placement{carried + view.rotation * fit, pixels}, score);
     }
     return best;
 }
@@ -116,9 +126,19 @@ bool Framing::IsBlocked(const Bounds& box, Vec3 place, unsigned obstacleLayers) 
     return Physics::SphereCast(centre, Clearance, away / distance, distance, obstacleLayers).has_value();
 }
 
+/// A view that has only just been pushed aside by a cover goes there at once, under the panel's own entrance. One that
+/// keeps to the same free part follows its subject there closely, so that a thrown rider stays in it, and is smoothed
+/// only enough to calm a subject that shakes; a change of free part, and the way back when the covers go, is eased.
+float Framing::Share(const std::optional<Rect>& free, bool snap) const {
+    if (snap || (free && !framedIn)) return 1.f;
+    const bool keepsItsPart = free && *free == *framedIn;
+    // In real time: a popup may slow the game down or pause it.
+    return DampingShare(keepsItsPart ? followTime : settleTime, Time::realDelta());
+}
+
 void Framing::Adjust(CameraView& view, unsigned obstacleLayers, bool snap) {
     const Bounds box = subject ? subject() : Bounds{};
-    Vec3 wanted;
+    Placement wanted;
     Vec2 wantedTurn;
     // Where no place is clear, the view stays as it was aimed; a centred one first looks down over the obstacle, or
     // round from another side.
@@ -126,16 +146,16 @@ void Framing::Adjust(CameraView& view, unsigned obstacleLayers, bool snap) {
         for (const auto& [yaw, tilt] : Angles) {
             CameraView turned = view;
             turned.rotation = Euler(0.f, yaw, 0.f) * view.rotation * Euler(tilt, 0.f, 0.f);
-            if (const auto shifted = Wanted(turned, box, obstacleLayers)) {
-                std::tie(wanted, wantedTurn) = std::tuple(*shifted, Vec2{yaw, tilt});
+            if (const auto placed = Wanted(turned, box, obstacleLayers)) {
+                std::tie(wanted, wantedTurn) = std::tuple(*placed, Vec2{yaw, tilt});
                 break;
             }
             if (!centers) break;
         }
     }
-    // In real time: a popup may slow the game down or pause it.
-    const float share = snap ? 1.f : DampingShare(settleTime, Time::realDelta());
-    shift = Lerp(shift, wanted, share);
+    const float share = Share(wanted.free, snap);
+    framedIn = wanted.free;
+    shift = Lerp(shift, wanted.shift, share);
     turn = Lerp(turn, wantedTurn, share);
     view.rotation = Euler(0.f, turn.x, 0.f) * view.rotation * Euler(turn.y, 0.f, 0.f);
     view.position += shift;

@@ -24,12 +24,15 @@ class Framing : public Component {
 public:
     std::function<Bounds()> subject;       ///< in world space; while it is empty the view is left alone
     unsigned covers = ScreenCover::Every;  ///< what the subject is kept clear of
+    /// What the subject is also kept clear of, where it can be, once one of `covers` moves the view anyway.
+    unsigned companions = 0;
     /// Carries the whole view onto the subject's middle, as if the camera had been aimed at it, at the distance at
     /// which the subject spans `fill` of the free rectangle.
     bool centers = false;
     float fill = 0.9f;          ///< share of the free rectangle's width or height
     float margin = 0.06f;       ///< share of the free rectangle kept clear on each side, when not centring
     float settleTime = 0.35f;   ///< seconds of real time in which a change of shift shrinks to about a third
+    float followTime = 0.08f;   ///< the same, while the subject stays in the same free part
     float largestShift = 25.f;  ///< metres of shift beyond which the camera does not chase its subject
 
     /// Moves this frame's view, and turns a centred one to see past an obstacle. `snap` is set when the camera was not
@@ -37,12 +40,23 @@ public:
     void Adjust(CameraView& view, unsigned obstacleLayers, bool snap);
 
 private:
-    /// The shift, in world space, to the best clear place, if there is one.
-    std::optional<Vec3> Wanted(const CameraView& view, const Bounds& box, unsigned obstacleLayers) const;
+    /// A shift of the view, in world space, that shows the subject within a free part of the screen, in pixels.
+    struct Placement {
+        Vec3 shift;
+        std::optional<Rect> free;  ///< empty when nothing is in the way
+    };
+
+    /// The best clear place, if there is one.
+    std::optional<Placement> Wanted(const CameraView& view, const Bounds& box, unsigned obstacleLayers) const;
+    std::optional<Placement> Best(const CameraView& view, const Bounds& box, std::span<const Vec3> corners,
+                                  Vec3 carried, std::span<const Rect> freeParts, unsigned obstacleLayers) const;
     static bool IsBlocked(const Bounds& box, Vec3 place, unsigned obstacleLayers);
+    /// The share of the way to the wanted view that this frame goes.
+    float Share(const std::optional<Rect>& free, bool snap) const;
 
     Vec3 shift;
-    Vec2 turn;  ///< degrees round the vertical and down from the view as aimed
+    Vec2 turn;                     ///< degrees round the vertical and down from the view as aimed
+    std::optional<Rect> framedIn;  ///< the free part that the subject was last framed in
 };
 
 }  // namespace Engine

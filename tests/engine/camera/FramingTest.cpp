@@ -73,7 +73,8 @@ protected:
         Spawn<VirtualCamera>([&](VirtualCamera& framed) {
             framed.transform().setPosition({0.f, 1.f, -6.f});
             framed.lookAt = target.transform();
-            framed.object().AddComponent<Framing>().subject = [this] {
+            framing = framed.object().AddComponent<Framing>();
+            framing->subject = [this] {
                 return Bounds{target.transform().position() - Vec3{1.f, 0.f, 0.3f},
                               target.transform().position() + Vec3{1.f, 1.6f, 0.3f}};
             };
@@ -96,11 +97,18 @@ protected:
         return pixels;
     }
 
+    /// Whether any of the subject's corners lies on the cover.
+    bool Hides(const ScreenCover& cover) const {
+        const Rect rect = cover.GetComponent<RectTransform>()->screenRect();
+        return std::ranges::any_of(Seen(), [&](Vec2 pixel) { return rect.Contains(pixel); });
+    }
+
     SceneObject& ui = SceneObject::Create("Ui");
     SceneObject& view = SceneObject::Create("View");
     Camera& camera = view.AddComponent<Camera>();
     Component& target = Spawn<Component>();
     Ref<ScreenCover> panel;
+    Ref<Framing> framing;
 };
 
 TEST_F(FramedCamera, KeepsItsSubjectOutOfAPanelAtEveryShapeOfScreenAndLetsItBackWhenThePanelGoes) {
@@ -113,6 +121,34 @@ TEST_F(FramedCamera, KeepsItsSubjectOutOfAPanelAtEveryShapeOfScreenAndLetsItBack
     panel->object().SetActive(false);
     RunFor(2.f);
     EXPECT_NEAR(view.transform().position().x, 0.f, 0.01f);
+}
+
+TEST_F(FramedCamera, APanelThatComesUpPushesTheViewAsideAtOnce) {
+    App::screenSize = {1024.f, 768.f};
+    panel->object().SetActive(false);
+    RunFor(1.f);
+    panel->object().SetActive(true);
+    RunFrames(2);
+    EXPECT_FALSE(Hides(*panel)) << "from its first frame";
+}
+
+TEST_F(FramedCamera, ACompanionCoverIsAvoidedOnlyOnceAPanelHasMovedTheView) {
+    App::screenSize = {2400.f, 1080.f};
+    framing->covers = ScreenCover::Dialog;
+    framing->companions = ScreenCover::Controls;
+    Canvas& canvas = *ui.GetComponentInChildren<Canvas>();
+    auto& keys =
+        AddRect(canvas, "Keys", At(Align::Bottom, {-150.f, 0.f}, {500.f, 560.f})).object().AddComponent<ScreenCover>();
+    keys.kind = ScreenCover::Controls;
+    panel->object().SetActive(false);
+    RunFor(2.f);
+    EXPECT_NEAR(view.transform().position().x, 0.f, 0.01f) << "the keys alone leave the view as it was aimed";
+    EXPECT_TRUE(Hides(keys));
+
+    panel->object().SetActive(true);
+    RunFor(2.f);
+    EXPECT_FALSE(Hides(*panel));
+    EXPECT_FALSE(Hides(keys));
 }
 
 }  // namespace

@@ -68,8 +68,11 @@ void AddChase(CameraController& controller, SceneObject& rotator, const Chase& c
                       .tilt = 0.3f,
                       .looseHeading = 20.f};
     camera.object().AddComponent<CameraOffset>();
-    // The ride's own buttons are part of its view; a card or a popup over the rider is not.
-    camera.object().AddComponent<Framing>().covers = ScreenCover::Dialog;
+    // The ride's own buttons are part of its view; a card or a popup over the rider is not, and once one moves the view
+    // the rider is moved clear of the buttons too.
+    auto& framing = camera.object().AddComponent<Framing>();
+    framing.covers = ScreenCover::Dialog;
+    framing.companions = ScreenCover::Controls;
     controller.cameraDatas.back().winLoseOffset = {0.9f, 0.f, -0.6f};
 }
 

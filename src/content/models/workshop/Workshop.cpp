@@ -71,26 +71,30 @@ Model Brickwork() {
     return {m, Material::Unlit(Color::Hex(0xB4B0BC), Painter::Lazy(256, 256, paint, true))};
 }
 
+/// The name is split round a gap that the rider on the stand fills, whatever the shape of the screen; nothing of the
+/// sign lies behind him. The picture has 160 pixels to the metre.
 Model NeonSign() {
-    const auto paint = [](Painter& p) {
-        const Vec2 centre = p.size() / 2.f, word = centre + Vec2(0.f, 22.f);
-        p.Paint({}, p.size(),
-                [&](Vec2 at) { return Orange.WithAlpha(0.6f * Square(Clamp01(1.f - Length(at / centre - 1.f)))); });
+    constexpr Vec2 size{1024.f, 320.f};
+    constexpr float gap = 512.f;       ///< pixels from the left edge to the middle of the rider's gap
+    constexpr float gapAlong = -0.3f;  ///< metres along the wall at which the rider is seen against it
+    const auto paint = [size](Painter& p) {
+        const float baseline = size.y / 2.f + 22.f;
+        p.Paint({}, p.size(), [&](Vec2 at) {
+            return Orange.WithAlpha(0.6f * Square(Clamp01(1.f - Length(at / (size / 2.f) - 1.f))));
+        });
         const auto write = [&](std::string_view name, std::string_view trade, float x) {
-            const Vec2 at = word + Vec2(x, 0.f);
+            const Vec2 at{x, baseline};
             for (const Vec2& offset : Circle(4.f, 8)) p.Text(name, at + offset, 72.f, Orange, 340.f);
             p.Text(name, at, 72.f, Color::Hex(0xFFF0D8), 340.f);
             p.Text(trade, at - Vec2(0.f, 70.f), 24.f, CyanLight);
         };
-        // The name parts round the emblem, which the rider on the stand covers.
-        write("KICK", "CUSTOM", -240.f);
-        write("STAND", "MOTORCYCLES", 275.f);
-        p.Ring(centre, 78.f, 6.f, CyanLight).Icon("two_wheeler", centre, 104.f, CyanLight);
+        write("KICK", "CUSTOM", gap - 270.f);
+        write("STAND", "MOTORCYCLES", gap + 317.f);
     };
     MeshBuilder m;
     const auto placed = Against(m, SignWall, 0.f);
-    m.Card({-0.3f, 1.95f, -0.08f}, {6.4f, 2.f});
-    return {m, Material::Transparent({}, Painter::Lazy(1024, 320, paint))};
+    m.Card({gapAlong + (size.x / 2.f - gap) / 160.f, 1.95f, -0.08f}, size / 160.f);
+    return {m, Material::Transparent({}, Painter::Lazy(int(size.x), int(size.y), paint))};
 }
 
 Model Posters() {

@@ -10,6 +10,10 @@ namespace {
 constexpr int StuntNoticeCount = 3;
 constexpr float Beat = 0.8f;  ///< seconds of one count
 constexpr int Counts = 3;
+constexpr float CountSize = 170.f;    ///< canvas units of type
+constexpr float CountInk = 125.f;     ///< canvas units from the top of "GO!" to its foot, at its resting size
+constexpr float CountDrop = 130.f;    ///< canvas units from the middle of the countdown down to the count's
+constexpr float LandingScale = 1.7f;  ///< of the count's resting size, as it lands
 
 /// Pinned to the top edge by its middle, around which it pops up.
 template <class Notice>
@@ -83,19 +87,22 @@ void PoseCount(Text& number, CanvasGroup& banner, float time) {
     const bool isGo = count == Counts;
     number.setText(isGo ? "GO!" : ToText(Counts - count));
     number.color = (isGo ? Theme::Good : Theme::Gold).WithAlpha(InverseLerp(1.f, 0.8f, age));
-    number.transform().setLocalScale(Vec3{LerpUnclamped(1.7f, 1.f, Evaluate(Ease::OutBack, Clamp01(age * 3.f)))});
+    number.transform().setLocalScale(
+        Vec3{LerpUnclamped(LandingScale, 1.f, Evaluate(Ease::OutBack, Clamp01(age * 3.f)))});
     banner.alpha = isGo ? InverseLerp(0.4f, 0.f, age) : InverseLerp(0.f, 0.2f, time);
 }
 
 UICountdownText& AddCountdown(Parent parent) {
     RectTransform& root = AddRect(parent, "Countdown", At(Align::Top, {0.f, -146.f}, {760.f, 380.f}));
-    root.object().AddComponent<ScreenCover>();
+    // What hides the world is the count as it lands, larger than its rectangle and reaching below it.
+    const float reach = root.sizeDelta().y / 2.f + CountDrop + CountInk * LandingScale / 2.f;
+    AddRect(root, "Reach", At(Align::Top, {}, {root.sizeDelta().x, reach})).object().AddComponent<ScreenCover>();
     Image& banner = AddPlate(root, "Banner", Band(Align::Top, 128.f));
     ShowBriefing(AddLabel(banner, "Goal", Band(Align::Bottom, 40.f, 12.f, 30.f), "", Theme::Resized(Theme::Label, 28.f),
                           Theme::Gold));
     // Between the collect toast, which may show with the first count, and the rider's helmet.
-    Text& number =
-        AddHudLabel(root, "Count", Centered({700.f, 260.f}, {0.f, -130.f}), "", Theme::Resized(Theme::Display, 170.f));
+    Text& number = AddHudLabel(root, "Count", Centered({700.f, 260.f}, {0.f, -CountDrop}), "",
+                               Theme::Resized(Theme::Display, CountSize));
     auto& countdown = root.object().AddComponent<UICountdownText>();
     countdown.raceText = AddLabel(banner, "Title", Band(Align::Top, 70.f, -8.f, 36.f), "", Theme::Title);
     countdown.sounds = {Resources::Load<AudioClip>("Sounds/sfx_countdown"),

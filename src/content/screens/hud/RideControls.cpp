@@ -160,6 +160,8 @@ UIMobileController& AddTiltLayout(Parent holder) {
 void AddKeyHint(Parent parent) {
     Image& panel = AddImage(parent, "KeyHint", At(Align::BottomLeft, {Theme::Margin, 28.f}, {720.f, 148.f}),
                             Theme::Glass.WithAlpha(0.62f), 16.f);
+    // It stays up while riding, as the buttons do on a phone.
+    panel.object().AddComponent<ScreenCover>().kind = ScreenCover::Controls;
     AddKeyTable(panel, Stretched(12.f),
                 {{"W  S", "gas, brake"},
                  {"Space", "drift"},
