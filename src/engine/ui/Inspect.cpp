@@ -132,6 +132,26 @@ Cover CoverOf(const std::vector<ShownRect>& order, size_t index, Rect ink) {
     return cover;
 }
 
+/// The nearest panel that a text lies on: a box of colour, not a picture, an icon or a ring.
+const Image* PanelUnder(const Transform& text) {
+    for (const Transform* at = text.parent().get(); at; at = at->parent().get()) {
+        const auto* image = at->object().GetComponent<Image>().get();
+        if (!image || !image->enabled() || !image->drawsBox || image->sprite || !image->icon.empty()) continue;
+        if (image->thickness > 0.f || image->color.a < LeastCoveringAlpha) continue;
+        return image;
+    }
+    return nullptr;
+}
+
+/// A text that runs over the edge of its panel, as a row of labels wider than the panel that holds it.
+std::optional<std::string> SpillOf(const ShownRect& shown, Rect ink) {
+    const Image* panel = PanelUnder(shown.rect->transform());
+    if (!panel) return {};
+    const Rect inside = Overlap(ink, panel->rectTransform().screenRect());
+    if (inside.size.x + Tolerance >= ink.size.x && inside.size.y + Tolerance >= ink.size.y) return {};
+    return "runs over the edge of " + WidgetPath(panel->object());
+}
+
 /// A mask is left out: a list that scrolls cuts its cards at its edges on purpose.
 std::optional<std::string> CutOff(const ShownRect& shown, Rect glyphs) {
     if (static_cast<const Text*>(shown.graphic)->overflows()) return "is cut off by its rectangle";
@@ -163,7 +183,10 @@ std::vector<LayoutFault> LayoutFaults(float fewestPixels) {
             faults.push_back({WidgetPath(shown.rect->object()), text, std::move(problem)});
         };
         if (cover.by) fault("is covered by " + *cover.by);
-        if (std::optional<std::string> cut = CutOff(shown, glyphs)) fault(std::move(*cut));
+        if (std::optional<std::string> cut = CutOff(shown, glyphs))
+            fault(std::move(*cut));
+        else if (std::optional<std::string> spill = ink ? SpillOf(shown, *ink) : std::nullopt)
+            fault(std::move(*spill));
         const float pixels = static_cast<const Text*>(shown.graphic)->smallestLetterSize() * PixelsPerUnit(shown);
         if (pixels > 0.f && pixels < fewestPixels) fault(fmt::format("is {:.1f} pixels tall", pixels));
     }

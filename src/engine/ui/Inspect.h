@@ -26,12 +26,14 @@ TapTarget FindTapTarget(std::string_view labelOrName);
 struct LayoutFault {
     std::string widget;  ///< the text's object and the two above it, as "Panel/Stats/Caption"
     std::string text;
-    std::string
-        problem;  ///< "is cut off by its rectangle", "... by the screen", "is 8 pixels tall", "is covered by ..."
+    /// "is cut off by its rectangle", "... by the screen", "runs over the edge of ...", "is 8 pixels tall",
+    /// "is covered by ..."
+    std::string problem;
 };
 
-/// Every visible text that sticks out of its rectangle or the window, that is smaller than `fewestPixels` to
-/// the em, or that lies under a later panel, picture or text that is not a `DesignedOverlay`.
+/// Every visible text that sticks out of its rectangle, the window or the nearest panel that it lies on, that is
+/// smaller than `fewestPixels` to the em, or that lies under a later panel, picture or text that is not a
+/// `DesignedOverlay`.
 std::vector<LayoutFault> LayoutFaults(float fewestPixels = 11.f);
 
 }  // namespace Engine::Inspect

@@ -212,7 +212,12 @@ TEST_F(Ui, TheLayoutCheckNamesTextThatIsCutOffTinyOrCovered) {
     // The sheet's own text is the sheet's to cover.
     AddText(sheet, "Own", Stretched(), "ON SHEET", {.size = 40.f});
     AddImage(sheet, "Badge", Centered({60.f, 60.f}), Colors::White);
+    // A text that fits its own rectangle may still run over the edge of the panel that it lies on.
+    Image& tray = AddImage(canvas, "Tray", At(Align::TopLeft, {20.f, -400.f}, {200.f, 80.f}), Colors::Black);
+    AddText(tray, "Legend", At(Align::Left, {}, {400.f, 60.f}), "SPILLING OVER", {.size = 40.f});
     RunFrames();
+    EXPECT_THAT(LayoutFaultList(),
+                ::testing::Contains("Canvas/Tray/Legend SPILLING OVER runs over the edge of Root/Canvas/Tray"));
     EXPECT_THAT(LayoutFaultList(), ::testing::Contains("Root/Canvas/Dimmed SHADED is covered by Root/Canvas/Stray"));
     EXPECT_THAT(LayoutFaultList(),
                 ::testing::Contains(::testing::HasSubstr("ON SHEET is covered by Canvas/Sheet/Badge")));

@@ -13,6 +13,9 @@ namespace {
 constexpr Vec2 DialogButton{340.f, Theme::TouchSize};
 constexpr float NoticeGap = 24.f;      ///< canvas units between a notice and the top edge, or the clock
 constexpr float MissionClock = 132.f;  ///< canvas units from the top edge to the foot of a mission's clock
+/// Canvas units to the left of the centre. The garage's heading has its title at the left and its tools beside the
+/// wallet, which stand right of the centre; a notice keeps to the middle of the space between them.
+constexpr float GarageNoticeShift = -140.f;
 
 StackLayout& AddButtonRow(const PopupFrame& popup) {
     return AddRow(popup.body, "Buttons", Band(Align::Bottom, DialogButton.y), 32.f);
@@ -41,7 +44,8 @@ void BuildToast(Parent parent) {
     // At the top, above every popup's title and clear of the rider.
     StackLayout& row = AddRow(root, "Notice", At(Align::Top, {0.f, -NoticeGap}, {600.f, 92.f}), 18.f);
     GameStateManager::OnGameStateChanged.Subscribe(toast, [&row](GameState state, GameState, Payload run) {
-        row.rectTransform().setAnchoredPosition({0.f, -NoticeTop(state, run)});
+        row.rectTransform().setAnchoredPosition(
+            {state == GameState::Main ? GarageNoticeShift : 0.f, -NoticeTop(state, run)});
     });
     row.padding = {32.f, 0.f, 40.f, 0.f};
     auto& pill = FitWidth(row).object().AddComponent<Image>();

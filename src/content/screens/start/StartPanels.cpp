@@ -50,8 +50,14 @@ void AddYearPicker(AdsSplash& splash, Parent panel) {
         AddLabel(well, "Label", Stretched(), "", Theme::Resized(Theme::Number, 80.f), Theme::Gold);
 }
 
-void AddAgreement(AdsSplash& splash, Parent panel) {
-    StackLayout& row = AddRow(panel, "Agreement", Band(Align::Top, 88.f, -308.f), 0.f);
+/// `height` is the panel's: it is as tall as its ad, which grows on a wide screen, and the row keeps midway between the
+/// year picker and the button.
+void AddAgreement(AdsSplash& splash, Parent panel, float height) {
+    constexpr float PickerFoot = 296.f;
+    constexpr float Row = 88.f;
+    const float room = height - PickerFoot - 24.f - ButtonSize.y - Row;
+    StackLayout& row =
+        AddRow(panel, "Agreement", Band(Align::Top, Row, -PickerFoot - std::max(room * 0.5f, 12.f)), 0.f);
     splash.consentNotice = row.object();
     splash.igreeToogle = AddCheckBox(row, "Agree", Sized(270.f, 88.f), "I agree to the");
     splash.privacyPolicyButton =
@@ -91,13 +97,13 @@ void BuildAgeGate(AdsSplash& splash) {
     const float unit = UnitsPerDensityUnit();
     const float adLeft = (AgeGateAdOffset.x - RectangleAd.x * 0.5f) * unit;
     const Vec2 middle{adLeft - AdGap - AgeGateWidth * 0.5f, AgeGateAdOffset.y * unit};
-    Image& panel =
-        AddPanel(splash.actionScreen, "Panel", Centered({AgeGateWidth, RectangleAd.y * unit}, middle), Theme::Sheet);
+    const float height = RectangleAd.y * unit;
+    Image& panel = AddPanel(splash.actionScreen, "Panel", Centered({AgeGateWidth, height}, middle), Theme::Sheet);
     AddLabel(panel, "Title", Band(Align::Top, 76.f, -28.f, 50.f), "YOUR YEAR OF BIRTH", Theme::Title);
     AddLabel(panel, "Text", Band(Align::Top, 44.f, -102.f, 50.f), "So that the ads you see suit your age.", Theme::Body,
              Theme::Muted);
     AddYearPicker(splash, panel);
-    AddAgreement(splash, panel);
+    AddAgreement(splash, panel, height);
 
     // The dim twin holds the place of the button, which comes and goes.
     const Place confirm = At(Align::Bottom, {0.f, 24.f}, ButtonSize);
