@@ -38,7 +38,8 @@ public:
 
 private:
     /// The shift, in world space, to the best clear place, if there is one.
-    std::optional<Vec3> Wanted(const CameraView& view, const Bounds& box, unsigned obstacleLayers) const;
+    std::optional<Vec3> Wanted(const CameraView& view, const Bounds& box, std::span<const Rect> freeParts,
+                               unsigned obstacleLayers) const;
     static bool IsBlocked(const Bounds& box, Vec3 place, unsigned obstacleLayers);
 
     Vec3 shift;
