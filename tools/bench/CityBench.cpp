@@ -61,22 +61,42 @@ BENCH(CityUltra) {
     Bench::Report("triangles_ultra", worst.triangles);
 }
 
-/// Whole frames at 1280 x 720 while the autopilot rides from the start through the towers.
-BENCH(CityLow) {
+namespace {
+
+/// Frames while the autopilot rides from the start through the towers, drawn whole at 1280 x 720 or not at all.
+void Ride(Quality quality, bool draws, std::string_view firstName, std::string_view name) {
     constexpr int WarmUpFrames = 30;
     constexpr int Frames = 450;
     Tester tester(30.f);
-    StartFreeRide(tester, Quality::Low);
+    StartFreeRide(tester, quality);
     Autopilot pilot;
     const auto ride = [&](int frames) {
         for (int i = 0; i < frames; ++i) {
             pilot.Ride();
             tester.RunFrame();
+            if (!draws) continue;
             Graphics::DrawFrame();
             Graphics::WaitUntilDrawn();
         }
     };
-    Bench::Report("first_picture_ms", Bench::Milliseconds([&] { ride(1); }));
+    const double first = Bench::Milliseconds([&] { ride(1); });
+    if (!firstName.empty()) Bench::Report(firstName, first);
     ride(WarmUpFrames);
-    Bench::Report("draw_fps_low", Frames * 1000. / Bench::Milliseconds([&] { ride(Frames); }));
+    const double milliseconds = Bench::Milliseconds([&] { ride(Frames); });
+    Bench::Report(name, draws ? Frames * 1000. / milliseconds : milliseconds / Frames);
+}
+
+}  // namespace
+
+BENCH(CityLow) {
+    Ride(Quality::Low, true, "first_picture_ms", "draw_fps_low");
+}
+
+BENCH(CityMedium) {
+    Ride(Quality::Normal, true, {}, "draw_fps_medium");
+}
+
+/// The game's own work in a frame of riding, without the drawing.
+BENCH(CityRide) {
+    Ride(Quality::Low, false, {}, "ride_frame_ms");
 }

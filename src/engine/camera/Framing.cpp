@@ -71,7 +71,7 @@ Bounds ShownMeshBounds(const SceneObject& root) {
 }
 
 std::optional<Framing::Placement> Framing::Wanted(const CameraView& view, const Bounds& box,
-                                                  unsigned obstacleLayers) const {
+                                                  std::span<const Rect> freeParts, unsigned obstacleLayers) const {
     // Carried right up to the subject, it is then stepped back just far enough to fit it.
     Vec3 carried;
     if (centers) carried = box.center() - (view.position + view.rotation * Axis::Forward * LeastDepth);
@@ -82,39 +82,44 @@ std::optional<Framing::Placement> Framing::Wanted(const CameraView& view, const 
                          corner & 4 ? box.max.z : box.min.z};
         corners.push_back(Inverse(view.rotation) * (point - from));
     }
-    const std::vector<Rect> freeParts = ScreenCover::FreeRects(covers);
-    // With nothing in the way, a view that does not centre is as it was aimed.
-    if (!centers && freeParts.size() == 1 && freeParts.front() == Rect{{}, App::screenSize}) return Placement{};
     if ((companions & ~covers) != 0) {
-        const std::vector<Rect> clearOfAll = ScreenCover::FreeRects(covers | companions);
+        const std::vector<Rect>& clearOfAll = ScreenCover::FreeRects(covers | companions);
         if (const auto best = Best(view, box, corners, carried, clearOfAll, obstacleLayers)) return best;
     }
     return Best(view, box, corners, carried, freeParts, obstacleLayers);
 }
 
 /// A centred subject takes the largest free part of the screen; one that is only kept in sight, the part that asks the
-/// least movement of the camera. Either way, from a place that is clear.
+/// least movement of the camera. Either way, from a place that is clear: the best are cast for first, so that a clear
+/// view usually costs one cast. Of equal ones, the first part wins.
 std::optional<Framing::Placement> Framing::Best(const CameraView& view, const Bounds& box,
                                                 std::span<const Vec3> corners, Vec3 carried,
                                                 std::span<const Rect> freeParts, unsigned obstacleLayers) const {
     const Vec2 screen = glm::max(App::screenSize, Vec2{1.f});
     const Vec3 from = view.position + carried;
     const float share = centers ? fill : 1.f - 2.f * margin;
-    std::optional<Placement> best;
-    float bestScore = Infinity;
+    struct Candidate {
+        float score;
+        size_t order;  ///< of its part among the free parts
+        Vec3 fit;
+        Rect pixels;
+    };
+    std::vector<Candidate> candidates;
     for (const Rect& pixels : freeParts) {
         const Rect free{pixels.min / screen, pixels.size / screen};
         if (free.size.x < SmallestFree || free.size.y < SmallestFree) continue;
         const Rect inner{free.center() - free.size * share * 0.5f, free.size * share};
         const Vec3 fit = ShiftToFit(corners, view.lens.fieldOfView, screen.x / screen.y, inner);
-        const float score = centers ? -free.size.x * free.size.y : Length(fit);
-        if (score >= bestScore || Length(fit) > largestShift) continue;
-        const Vec3 place = from + view.rotation * fit;
         // Lower than the subject's feet, it would look up from under the ground.
-        if (place.y < box.min.y + LeastHeight || IsBlocked(box, place, obstacleLayers)) continue;
-        std::tie(best, bestScore) = std::tuple(Placement{carried + view.rotation * fit, pixels}, score);
+        if (Length(fit) > largestShift || (from + view.rotation * fit).y < box.min.y + LeastHeight) continue;
+        candidates.push_back({centers ? -free.size.x * free.size.y : Length(fit), candidates.size(), fit, pixels});
     }
-    return best;
+    std::ranges::sort(candidates, {},
+                      [](const Candidate& candidate) { return std::pair(candidate.score, candidate.order); });
+    for (const Candidate& candidate : candidates)
+        if (!IsBlocked(box, from + view.rotation * candidate.fit, obstacleLayers))
+            return Placement{carried + view.rotation * candidate.fit, candidate.pixels};
+    return std::nullopt;
 }
 
 bool Framing::IsBlocked(const Bounds& box, Vec3 place, unsigned obstacleLayers) {
@@ -137,7 +142,10 @@ float Framing::Share(const std::optional<Rect>& free, bool snap) const {
 }
 
 void Framing::Adjust(CameraView& view, unsigned obstacleLayers, bool snap) {
-    const Bounds box = subject ? subject() : Bounds{};
+    const std::vector<Rect>& freeParts = ScreenCover::FreeRects(covers);
+    // With nothing in the way, a view that does not centre is as it was aimed, wherever its subject is.
+    const bool isClear = !centers && freeParts.size() == 1 && freeParts.front() == Rect{{}, App::screenSize};
+    const Bounds box = subject && !isClear ? subject() : Bounds{};
     Placement wanted;
     Vec2 wantedTurn;
     // Where no place is clear, the view stays as it was aimed; a centred one first looks down over the obstacle, or
@@ -146,7 +154,7 @@ void Framing::Adjust(CameraView& view, unsigned obstacleLayers, bool snap) {
         for (const auto& [yaw, tilt] : Angles) {
             CameraView turned = view;
             turned.rotation = Euler(0.f, yaw, 0.f) * view.rotation * Euler(tilt, 0.f, 0.f);
-            if (const auto placed = Wanted(turned, box, obstacleLayers)) {
+            if (const auto placed = Wanted(turned, box, freeParts, obstacleLayers)) {
                 std::tie(wanted, wantedTurn) = std::tuple(*placed, Vec2{yaw, tilt});
                 break;
             }

@@ -47,7 +47,8 @@ private:
     };
 
     /// The best clear place, if there is one.
-    std::optional<Placement> Wanted(const CameraView& view, const Bounds& box, unsigned obstacleLayers) const;
+    std::optional<Placement> Wanted(const CameraView& view, const Bounds& box, std::span<const Rect> freeParts,
+                                    unsigned obstacleLayers) const;
     std::optional<Placement> Best(const CameraView& view, const Bounds& box, std::span<const Vec3> corners,
                                   Vec3 carried, std::span<const Rect> freeParts, unsigned obstacleLayers) const;
     static bool IsBlocked(const Bounds& box, Vec3 place, unsigned obstacleLayers);

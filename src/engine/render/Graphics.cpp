@@ -104,8 +104,11 @@ void DrawPicture(const Camera* camera, const Overlay& overlay, int width, int he
     device.list.Finish();
 
     const View& view = device.list.view();
-    const GLuint destination = target ? target->id() : 0;
-    if (target) target->Use(width, height);
+    // Depth can only be copied from a buffer of its own format, which the window's need not be; a picture with no
+    // soft surface in sight goes straight to the window.
+    RenderTarget* const drawnInto = target || !ScenePass::ReadsDepth(device.list) ? target : &device.plain;
+    const GLuint destination = drawnInto ? drawnInto->id() : 0;
+    if (drawnInto) drawnInto->Use(width, height);
     if (view.quality.edgeSamples > 0) {
         device.multisampled.Use(width, height, view.quality.edgeSamples);
         lastStatistics = device.scenePass.Draw(device.list, device.multisampled.id(), view.atmosphere.horizonColor);
@@ -115,6 +118,7 @@ void DrawPicture(const Camera* camera, const Overlay& overlay, int width, int he
     }
     device.overlayPass.Draw(overlay, width, height);
     lastStatistics.overlayDrawCalls = int(overlay.batches().size());
+    if (drawnInto != target) drawnInto->CopyTo(0);
 }
 
 void DrawScreen(RenderTarget* target) {
@@ -161,10 +165,8 @@ const QualityProfile& quality() {
 void DrawFrame() {
     drawsFrames = true;
     Device& device = TheDevice();
-    // Samples can only be merged, and depth only copied, from a buffer of their own format, which the window's need
-    // not be.
-    const bool needsOwnBuffer = quality().edgeSamples > 0 || quality().softParticles;
-    if (!needsOwnBuffer && Window::pixelSize() == App::screenSize) {
+    // Samples can only be merged into a buffer of their own format, which the window's need not be.
+    if (quality().edgeSamples == 0 && Window::pixelSize() == App::screenSize) {
         DrawScreen(nullptr);
     } else {
         DrawScreen(&device.plain);

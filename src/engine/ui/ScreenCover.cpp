@@ -88,16 +88,26 @@ std::vector<Rect> ScreenCover::Shown(unsigned kinds) {
     return shown;
 }
 
-std::vector<Rect> ScreenCover::FreeRects(unsigned kinds) {
-    // Asked by every camera that frames, and the same for all of them within a frame.
-    static auto& known = *new std::map<unsigned, std::pair<int, std::vector<Rect>>>;
-    auto& [frame, free] = known[kinds];
-    if (frame != Time::frameCount() || free.empty()) {
-        frame = Time::frameCount();
-        const std::vector<Rect> covers = Shown(kinds);
-        free = FreeRects({{}, App::screenSize}, covers);
+const std::vector<Rect>& ScreenCover::FreeRects(unsigned kinds) {
+    // Asked by every camera that frames, in every frame; the covers and the screen seldom change.
+    struct Known {
+        int frame = -1;
+        Rect screen;
+        std::vector<Rect> covers;
+        std::vector<Rect> free;
+    };
+    static auto& known = *new std::map<unsigned, Known>;
+    Known& entry = known[kinds];
+    if (entry.frame == Time::frameCount()) return entry.free;
+    entry.frame = Time::frameCount();
+    std::vector<Rect> covers = Shown(kinds);
+    const Rect screen{{}, App::screenSize};
+    if (entry.free.empty() || screen != entry.screen || covers != entry.covers) {
+        entry.free = FreeRects(screen, covers);
+        entry.screen = screen;
+        entry.covers = std::move(covers);
     }
-    return free;
+    return entry.free;
 }
 
 /// Each side of such a rectangle lies on an edge of the screen or of a cover, and the covers are few: for every pair

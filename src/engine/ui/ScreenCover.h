@@ -22,7 +22,7 @@ public:
     static std::vector<Rect> Shown(unsigned kinds);
     /// Every rectangle of the screen, in pixels from its lower left corner, that no shown cover of the given kinds
     /// overlaps and that cannot grow without overlapping one. The whole screen when none is shown.
-    static std::vector<Rect> FreeRects(unsigned kinds);
+    static const std::vector<Rect>& FreeRects(unsigned kinds);
     /// The same for any set of rectangles within `screen`.
     static std::vector<Rect> FreeRects(Rect screen, std::span<const Rect> covers);
 

@@ -64,7 +64,21 @@ bool IsSeen(const DrawItem& item, const View& view) {
     return view.frustum.Touches(item.bounds) && !(item.material->hazy && view.IsLostInHaze(item.bounds));
 }
 
+std::span<DrawCall> SelectBlended(DrawList& list) {
+    const View& view = list.view();
+    return list.Select([&](const DrawItem& item) { return item.material->isBlended() && IsSeen(item, view); });
+}
+
+bool FadesIntoDepth(std::span<const DrawCall> blended, const View& view) {
+    return view.quality.softParticles && !view.orthographic &&
+           std::ranges::any_of(blended, [](const DrawCall& call) { return call.first().material->softDepth > 0.f; });
+}
+
 }  // namespace
+
+bool ScenePass::ReadsDepth(DrawList& list) {
+    return FadesIntoDepth(SelectBlended(list), list.view());
+}
 
 DrawStatistics ScenePass::Draw(DrawList& list, GLuint framebuffer, Color backdrop) {
     const View& view = list.view();
@@ -95,11 +109,9 @@ DrawStatistics ScenePass::Draw(DrawList& list, GLuint framebuffer, Color backdro
     if (view.atmosphere.hasSky && !view.orthographic) Sky::Draw(view, statistics);
 
     glEnable(GL_BLEND);
-    const auto blended =
-        list.Select([&](const DrawItem& item) { return item.material->isBlended() && IsSeen(item, view); });
+    const auto blended = SelectBlended(list);
     // The window's depth may be of any format, so only a picture drawn into a buffer of ours has it to read.
-    isSoft = view.quality.softParticles && framebuffer != 0 && !view.orthographic &&
-             std::ranges::any_of(blended, [](const DrawCall& call) { return call.first().material->softDepth > 0.f; });
+    isSoft = framebuffer != 0 && FadesIntoDepth(blended, view);
     if (isSoft) {
         depthCopy.Take(framebuffer, view.width, view.height);
         depthCopy.Bind(DepthUnit);

@@ -10,6 +10,9 @@ class ScenePass {
 public:
     /// Where there is no sky, `backdrop` shows.
     DrawStatistics Draw(DrawList& list, GLuint framebuffer, Color backdrop);
+    /// Whether the finished list shows a blended surface that fades into the picture's depth, which `Draw` can read
+    /// only from a framebuffer of its own and not from the window's.
+    static bool ReadsDepth(DrawList& list);
 
 private:
     void SendView(const View& view);
