@@ -118,28 +118,17 @@ void MeasureStage(GameMode mode) {
     for (size_t i = 0; i < names.size(); ++i) Bench::Report(names[i], rates[i]);
 }
 
+template <GameMode Mode>
+void MeasureMode() {
+    MeasureStage(Mode);
+}
+
+/// One measurement a mode, so that `bench HumanRider` runs them all and `bench HumanRiderStunt` one.
+const bool registered = Bench::Add("HumanRiderRacing", MeasureMode<GameMode::Racing>) &&
+                        Bench::Add("HumanRiderMegaramp", MeasureMode<GameMode::Megaramp>) &&
+                        Bench::Add("HumanRiderStunt", MeasureMode<GameMode::Stunt>) &&
+                        Bench::Add("HumanRiderJumpCrash", MeasureMode<GameMode::JumpCrash>) &&
+                        Bench::Add("HumanRiderDelivery", MeasureMode<GameMode::Grab>) &&
+                        Bench::Add("HumanRiderTimeChallenge", MeasureMode<GameMode::TimeChallenge>);
+
 }  // namespace
-
-BENCH(HumanRiderRacing) {
-    MeasureStage(GameMode::Racing);
-}
-
-BENCH(HumanRiderMegaramp) {
-    MeasureStage(GameMode::Megaramp);
-}
-
-BENCH(HumanRiderStunt) {
-    MeasureStage(GameMode::Stunt);
-}
-
-BENCH(HumanRiderJumpCrash) {
-    MeasureStage(GameMode::JumpCrash);
-}
-
-BENCH(HumanRiderDelivery) {
-    MeasureStage(GameMode::Grab);
-}
-
-BENCH(HumanRiderTimeChallenge) {
-    MeasureStage(GameMode::TimeChallenge);
-}
