@@ -2,6 +2,7 @@
 
 #include "engine/base/InputError.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/OutsideJson.h"
 #include "platform/NetworkStandIn.h"
 #include "platform/ads/MobileAdsStandIn.h"
 #include "platform/ads/NativeAdPluginStandIn.h"
@@ -35,19 +36,24 @@ void InstallServices() {
 
 Json ParseScript(std::string_view json, std::string_view source) {
     try {
-        return Json::parse(json);
+        return Engine::ParseOutsideJson(json);
     } catch (const Json::exception& error) {
         const std::string_view text = error.what();
         throw Engine::InputError(fmt::format("{}: {}", source, text.substr(text.find("] ") + 2)));
+    } catch (const Engine::JsonTooDeep& error) {
+        throw Engine::InputError(fmt::format("{}: {}", source, error.what()));
     }
 }
 
 }  // namespace
 
 void InstallStandIns(const std::filesystem::path& servicesFile) {
-    EventLog::Open();
+    std::optional<Json> script;
+    if (!servicesFile.empty()) script = ParseScript(Engine::Files::ReadInput(servicesFile), servicesFile.string());
     InstallServices();
-    if (!servicesFile.empty()) ScriptStandIns(Engine::Files::ReadInput(servicesFile), servicesFile.string());
+    if (script) StandIn::ScriptAll(*script, servicesFile.string());
+    // Only once the script has been taken, so that a rejected one leaves the last run's events.
+    EventLog::Open();
 }
 
 void ScriptStandIns(std::string_view json, std::string_view source) {

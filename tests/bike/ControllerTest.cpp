@@ -1,6 +1,7 @@
 #include "bike/control/BikeControlConnecter.h"
 #include "bike/control/GameplayUtilities.h"
 #include "bike/stats/PathStatsComponent.h"
+#include "core/save/FileData.h"
 #include "data/DataManager.h"
 #include "engine/navigation/Navigation.h"
 #include "gameplay/racing/AIPath.h"
@@ -161,6 +162,23 @@ TEST_F(Controller, HealthComesBackFromTheFileOfThatBikeAlone) {
         fresh.Load();
         EXPECT_EQ(fresh.vehicleStats->hp(), hp) << id;
         DestroyNow(fresh.object());
+    }
+}
+
+TEST_F(Controller, AHealthFromTheFileIsKeptWithinTheBikesRange) {
+    constexpr float Infinity = std::numeric_limits<float>::infinity();
+    for (const auto& [saved, loaded] : {std::pair{37.5f, 37.5f},
+                                        {0.f, 0.f},
+                                        {-50.f, 0.f},
+                                        {stats.maxHP + 0.5f, stats.maxHP},
+                                        {3e38f, stats.maxHP},
+                                        {std::numeric_limits<float>::quiet_NaN(), stats.maxHP},
+                                        {Infinity, stats.maxHP},
+                                        {-Infinity, stats.maxHP}}) {
+        BikeHPSaver file{.id = "sparrow", .hp = saved};
+        FileData::Save(file.id, file);
+        bike.Load();
+        EXPECT_EQ(stats.hp(), loaded) << saved;
     }
 }
 

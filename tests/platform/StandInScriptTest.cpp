@@ -1,5 +1,8 @@
 #include "engine/base/InputError.h"
+#include "engine/host/App.h"
+#include "engine/storage/Files.h"
 #include "platform/ads/MobileAds.h"
+#include "platform/standin/EventLog.h"
 #include "support/Services.h"
 
 namespace Testing {
@@ -20,6 +23,24 @@ TEST(StandInScript, AMistakeIsNamedWithItsPlace) {
              {R"({"ads": {"values": {"rewardedSeconds": "2"}}})", "expected a value of type number"},
          }) {
         EXPECT_THAT([&] { ScriptStandIns(script, "file"); }, ThrowsMessage<InputError>(HasSubstr(message)));
+    }
+}
+
+TEST(StandInScript, ARejectedFileLeavesTheLastRunsEventsAsTheyWere) {
+    const std::string earlier = R"({"service": "analytics", "event": "earlier run", "data": {}})"
+                                "\n";
+    Files::Write(Platform::EventLog::file(), earlier);
+    const auto path = App::dataFolder / "services.json";
+    for (const auto& [script, message] : {
+             std::pair{std::string(R"({"ads": )"), "services.json: "},
+             {R"({"adds": "ok"})", "at /adds: expected one of"},
+             {R"({"ads": {"values": {"rewardedSeconds": )" + std::string(100'000, '[') + std::string(100'000, ']') +
+                  "}}}",
+              "nested deeper than 64 levels"},
+         }) {
+        Files::Write(path, script);
+        EXPECT_THAT([&] { Platform::InstallStandIns(path); }, ThrowsMessage<InputError>(HasSubstr(message)));
+        EXPECT_EQ(Files::Read(Platform::EventLog::file()), earlier) << message;
     }
 }
 

@@ -2,11 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/OutsideJson.h"
+
 namespace Base::Ads {
 
 std::optional<AdResponseData> AdResponseData::Parse(const std::string& json) {
     if (json.empty()) return std::nullopt;
-    const auto parsed = nlohmann::json::parse(json);
+    const auto parsed = Engine::ParseOutsideJson(json);
     if (parsed.is_null()) return std::nullopt;
     const auto text = [&parsed](const char* key) -> std::optional<std::string> {
         const nlohmann::json member = parsed.value(key, nlohmann::json());
@@ -27,7 +29,7 @@ std::string AdResponseData::ToString() const {
 }
 
 AdValueData AdValueData::Parse(const std::string& json) {
-    const auto parsed = nlohmann::json::parse(json);
+    const auto parsed = Engine::ParseOutsideJson(json);
     return {parsed.value("valueMicros", int64_t{0}), parsed.value("precision", 0), parsed.value("currencyCode", "")};
 }
 

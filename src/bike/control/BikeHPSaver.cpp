@@ -18,8 +18,9 @@ void BikeHPSaver::Load(BikeControlConnecter& controller) {
     if (id.empty()) return Log::Info("Load Failed: ID NULL");
     hp = stats.maxHP;
     if (const auto saved = FileData::Load<BikeHPSaver>(id)) {
-        // A bike whose health is not a number could be neither wrecked nor repaired.
-        if (std::isfinite(saved->hp)) hp = saved->hp;
+        // A bike whose health is not a number could be neither wrecked nor repaired, and one beyond its range would
+        // be a wreck that is never repaired or a bike that never wrecks.
+        if (std::isfinite(saved->hp)) hp = std::clamp(saved->hp, 0.f, stats.maxHP);
         frontWheelBroken = saved->frontWheelBroken;
         rearWheelBroken = saved->rearWheelBroken;
     }

@@ -58,16 +58,40 @@ private:
     }
 
     void Load() {
+        bool skippedNested = false;
         try {
             const auto text = Files::Read(path);
             if (!text) return;
-            Json stored = Json::parse(*text);
+            // Every object or list inside the top-level one is left out as the file is read, however deep it goes,
+            // so that nothing nested is ever built, compared or written back.
+            Json stored = Json::parse(*text, [&](int depth, Json::parse_event_t event, Json&) {
+                const bool opensNested = depth > 0 && (event == Json::parse_event_t::object_start ||
+                                                       event == Json::parse_event_t::array_start);
+                skippedNested |= opensNested;
+                return !opensNested;
+            });
             if (!stored.is_object()) throw FileError("not a JSON object");
             values = std::move(stored);
         } catch (const std::exception& error) {
             Log::Error("[Preferences] {} is unreadable: {}", path.string(), error.what());
             Files::KeepAside(path);
+            return;
         }
+        if (DropAllButValues() || skippedNested) {
+            Log::Warning("[Preferences] {}: dropped the entries that are neither numbers nor texts", path.string());
+            hasChanged = true;
+        }
+    }
+
+    /// Preferences hold whole numbers, fractions and texts. Returns whether anything else was there.
+    bool DropAllButValues() {
+        bool dropped = false;
+        for (auto entry = values.begin(); entry != values.end();) {
+            const bool isValue = entry->is_number() || entry->is_string();
+            dropped |= !isValue;
+            entry = isValue ? std::next(entry) : values.erase(entry);
+        }
+        return dropped;
     }
 
     const std::filesystem::path path = App::dataFolder / "preferences.json";

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <nlohmann/json.hpp>
 
 #include "engine/host/App.h"
 #include "engine/storage/Preferences.h"
@@ -47,6 +48,33 @@ TEST(Preferences, AnUnreadableFileIsKeptAsideAndOnlyAChangeIsWritten) {
     Preferences::SetFloat("volume", 1.f);
     Preferences::Save();
     EXPECT_FALSE(fs::exists(path));
+}
+
+TEST(Preferences, OnlyTopLevelNumbersAndTextsAreKeptHoweverDeepTheFileIsNested) {
+    const fs::path path = App::dataFolder / "preferences.json";
+    const auto nested = [](int depth, std::string_view open, std::string_view close) {
+        std::string text;
+        for (int level = 0; level < depth; ++level) text += open;
+        text += "1";
+        for (int level = 0; level < depth; ++level) text += close;
+        return text;
+    };
+    Files::Write(path, fmt::format(R"({{"volume": 7, "deep": {}, "deeper": {}, "sound": true, "gone": null,
+                                      "name": "Rider", "brightness": 0.5, "list": [1, 2]}})",
+                                   nested(10'000, "{\"a\": ", "}"), nested(100'000, "[", "]")));
+
+    EXPECT_EQ(Preferences::GetInt("volume"), 7);
+    EXPECT_EQ(Preferences::GetString("name"), "Rider");
+    EXPECT_EQ(Preferences::GetFloat("brightness"), 0.5f);
+    for (const char* key : {"deep", "deeper", "sound", "gone", "list"}) EXPECT_FALSE(Preferences::HasKey(key)) << key;
+    EXPECT_FALSE(fs::exists(fs::path(path) += ".bad")) << "an object is not set aside";
+
+    Preferences::Save();
+    const auto written = Files::Read(path);
+    ASSERT_TRUE(written);
+    EXPECT_LT(written->size(), 100u);
+    EXPECT_EQ(nlohmann::json::parse(*written),
+              nlohmann::json::parse(R"({"volume": 7, "name": "Rider", "brightness": 0.5})"));
 }
 
 }  // namespace
