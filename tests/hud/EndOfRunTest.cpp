@@ -73,6 +73,18 @@ TEST_F(EndOfRun, ALossSkipsTheBarUnlocksNothingAndOffersARestart) {
     EXPECT_EQ(Games(), 0);
 }
 
+TEST_F(EndOfRun, TheResultUnfoldsUnderTheAdThatFollowsItAndIsWholeWhenItCloses) {
+    DataManager::GameConfig->adInterOnComplete = true;
+    End(true, 1);
+    ASSERT_TRUE(RunUntil([] { return IsInSight("FullScreenAd") && Time::scale() == 0.f; }, 20.f));
+    ASSERT_TRUE(RunUntil([] { return CanTap("CloseAd"); }));
+    Tap("CloseAd");
+    ASSERT_TRUE(RunUntil([] { return !IsInSight("FullScreenAd"); }));
+    EXPECT_THAT(ScreenText(),
+                HasSubstr("2ND | Racing 7 | GREAT RIDE! | REWARD | 150 | BONUS | 15 | TOTAL | 165 | 495 | "
+                          "X3 | TRY AGAIN | CONTINUE"));
+}
+
 TEST_F(EndOfRun, AVideoThatEndsAfterThePlayerLeftOnlyAddsTheDifference) {
     End(true, 1);
     ASSERT_TRUE(RunUntil([] { return CanTap("TryAgain"); }, 20.f));

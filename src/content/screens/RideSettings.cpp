@@ -9,6 +9,15 @@
 namespace Content {
 namespace {
 
+/// Canvas units by which the title and the close button sit lower than on other popups. The dialogs that open over
+/// this one, the options and the privacy form, reach 60 units below its top edge: this low, the title lies wholly
+/// under them, dimmed with the rest, instead of showing its upper half above their edge.
+constexpr float HeaderDrop = 28.f;
+
+void Lower(RectTransform& rect, float by) {
+    rect.setAnchoredPosition(rect.anchoredPosition() - Vec2{0.f, by});
+}
+
 Slider& AddPercentSlider(Parent parent, std::string name, const Place& place, float min, float max) {
     Slider& slider = AddSlider(parent, std::move(name), place, min, max);
     slider.object().AddComponent<UISliderPercent>().valueText =
@@ -43,6 +52,7 @@ void AddSteering(Parent body, PopupSettings& settings) {
 
 UIAnim& AddRideSettings(Parent parent) {
     const PopupFrame popup = AddPopup(parent, "PopupSettings", "SETTINGS", {1720.f, 860.f});
+    Lower(popup.title.rectTransform(), HeaderDrop);
     auto& settings = popup.root.AddComponent<PopupSettings>();
     AddMapLegend(popup.body, Stretched({980.f, 0.f, 0.f, 0.f}));
     RectTransform& left = AddRect(popup.body, "Controls", Stretched({0.f, 0.f, 680.f, 0.f}));
@@ -61,7 +71,9 @@ UIAnim& AddRideSettings(Parent parent) {
     settings.showPrivacyPolicyButton =
         AddButton(privacy, "Consent", Sized(455.f, 88.f), "PRIVACY OPTIONS", ButtonKind::Quiet);
 
-    AddCloseButton(popup).onClick.Subscribe(settings, [anim = Ref(popup.anim)] { anim->Hide(); });
+    Button& close = AddCloseButton(popup);
+    Lower(close.rectTransform(), HeaderDrop);
+    close.onClick.Subscribe(settings, [anim = Ref(popup.anim)] { anim->Hide(); });
     return popup.anim;
 }
 

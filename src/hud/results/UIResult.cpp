@@ -26,6 +26,17 @@ void Pay(Payout& payout, int total, Ref<Transform> from = {}) {
     if (const int missing = payout.RaiseTo(total); missing > 0) CurrencyManager::AddSoft(missing, from);
 }
 
+/// A video over the screen pauses the game.
+bool IsPaused() {
+    return Time::scale() == 0.f;
+}
+
+/// Seconds of game time, cut short while the game is paused: the reveal then runs on under the video, so that the
+/// player comes back to the whole result and not to one still unfolding.
+Wait Beat(float seconds) {
+    return Until([end = Time::now() + seconds] { return Time::now() >= end || IsPaused(); });
+}
+
 void UnlockNextLevel(int place) {
     const std::shared_ptr<Stage> stage = DataManager::StageDatas->current();
     // It is the place that keeps the next level open after a restart, and in the level select.
@@ -97,11 +108,11 @@ Routine UIResult::Reveal() {
     for (const Ref<Transform>& banner : banners) TransformExtend::SetScaleX(*banner, 0.f);
     TransformExtend::SetScale(rankText->transform(), 2.f);
     rankText->color.a = 0.f;
-    co_await Seconds(SuspenseTime);
+    co_await Beat(SuspenseTime);
 
     Tween::Scale(rankText->transform(), Vec3{1.f}, UnfoldTime).SetClock(Clock::Real);
-    UiTween::FadeGraphic(rankText, 1.f, RankFadeTime);
-    co_await Seconds(UnfoldTime);
+    UiTween::FadeGraphic(rankText, 1.f, RankFadeTime).SetClock(Clock::Real);
+    co_await Beat(UnfoldTime);
 
     for (const Ref<Transform>& banner : banners)
         TransformExtend::DOLocalScaleX(*banner, 1.f, UnfoldTime).SetClock(Clock::Real);
@@ -109,8 +120,14 @@ Routine UIResult::Reveal() {
     ShowAmounts(true);
     // Before there is any way out: a prompt video would cut the reveal short.
     if (isWon()) UnlockNextLevel(playerRank + 1);
-    co_await Seconds(ReadingTime);
+    co_await Beat(ReadingTime);
 
+    // A video may close before the unfolding would have ended.
+    if (IsPaused()) {
+        for (const Ref<Transform>& banner : banners) Tween::KillByTarget(banner, KillMode::Finish);
+        Tween::KillByTarget(rankText->transform(), KillMode::Finish);
+        Tween::KillByTarget(rankText, KillMode::Finish);
+    }
     co_await OfferWaysOut();
 }
 
@@ -142,7 +159,7 @@ Routine UIResult::OfferWaysOut() {
     const bool isGameOver = GameStateManager::CurrentState() == GameState::GameOver;
     SetShown(buttonScaleRewardByAds, !isGameOver);
     SetShown(buttonRestart, isGameOver);
-    if (Time::scale() > 0.f) co_await Seconds(float(DataManager::GameConfig->reviceNoThankCountDown()));
+    co_await Beat(float(DataManager::GameConfig->reviceNoThankCountDown()));
 
     SetShown(buttonNoScale, true);
     SetShown(buttonTryAgain, playerRank != 0 && GameStateManager::CurrentState() == GameState::Complete);

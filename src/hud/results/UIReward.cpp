@@ -69,6 +69,9 @@ void UIReward::Show(Action onHide, int collect) {
 
 void UIReward::Open(int collect) {
     if (collect == 0) return Hide();
+    // A bar that a video filled after the screen had gone still shakes and reveals its prize, which would land on this
+    // opening.
+    Tween::KillById(instanceId());
     try {
         PrepareBar();
     } catch (const std::exception& error) {

@@ -27,8 +27,8 @@ Notice& AddNotice(Parent parent, std::string name, float y, Vec2 size) {
 }
 
 UIMiniMissionNotification& AddStuntNotice(Parent parent) {
-    // Below a mission offer's card, which a stunt may bring up at once.
-    auto& notice = AddNotice<UIMiniMissionNotification>(parent, "StuntNotice", -460.f, {560.f, 96.f});
+    // In a row of its own below a mission offer's card (36 to 396 from the top), which a stunt may bring up at once.
+    auto& notice = AddNotice<UIMiniMissionNotification>(parent, "StuntNotice", -484.f, {560.f, 96.f});
     Image& plate = AddPlate(notice, "Plate", Stretched());
     Image& badge = AddPlate(plate, "Badge", At(Align::Left, {}, {100.f, 96.f}), Theme::Accent);
     notice.missionIcon = AddPicture(badge, "Icon", Centered({60.f, 60.f}));

@@ -55,6 +55,15 @@ void AddClickButtons(Parent parent, PlayerMobileControlInput& holder, UIAnim& se
                               15.f, Align::Right);
     for (const ClickButton& each : ClickButtons) holder.*each.slot = AddClickButton(row, each.name, each.icon);
     AddClickButton(row, "Settings", Theme::Icons::Settings).onClick.Subscribe(&settings, &UIAnim::SetShow);
+
+    // The row gives way to the settings, whose panel would otherwise cover some of it and leave the rest, the settings
+    // button among them, peeking out beside its own close button.
+    auto& group = row.object().AddComponent<CanvasGroup>();
+    settings.OnAnimStatusChanged.Subscribe(group, [&group](UIAnimStatus status) {
+        const bool isSettingsUp = status == UIAnimStatus::IsShowing || status == UIAnimStatus::IsShow;
+        Tween::KillByTarget(group);
+        UiTween::Fade(group, isSettingsUp ? 0.f : 1.f, 0.2f).SetClock(Clock::Real);
+    });
 }
 
 /// Looks pressed only when it is told to, so that it goes dark as a finger slides off.

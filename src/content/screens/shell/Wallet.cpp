@@ -31,9 +31,13 @@ ParticleLockAt& AddCoinBurst(Parent parent, Camera& camera, const char* icon, Co
     burst.startLifetime = 1.1f;
     burst.startSpeed = {1.2f, 3.f};  // a burst from a shop's card stays on the card
     burst.startSize = {0.45f, 0.65f};
+    // As they are pulled in, the coins shrink to half, smaller than the purse's own icon, so that they drop into it
+    // instead of piling up over it as one large disc.
+    burst.sizeOverLifetime = Curve::Linear({{0.f, 1.f}, {0.3f, 1.f}, {0.65f, 0.45f}});
     burst.drag = 0.95f;
     auto& pull = object.AddComponent<ParticleLockAt>();
     pull.lockAtTime = 0.7f;
+    pull.distanceToKill = 0.12f;  // inside the icon
     return pull;
 }
 
