@@ -1,4 +1,4 @@
-// The loading screen at the shapes of the screens that players have: the game is built for the first one it opens on.
+// The loading screen at the shapes of the screens that players have, each built for one of them.
 
 #include "ads/AdsToast.h"
 #include "content/screens/start/LoadingPictures.h"

@@ -1,4 +1,4 @@
-// Each look's close-up at the shapes of the screens that players have: the garage is built for the one it opens on.
+// The looks' close-ups at the shapes of the screens that players have, the garage built for one of them each time.
 
 #include "InGarage.h"
 #include "content/models/workshop/Workshop.h"
