@@ -72,28 +72,50 @@ Model Brickwork() {
 }
 
 /// The name is split round a gap that the rider on the stand fills, whatever the shape of the screen; nothing of the
-/// sign lies behind him. The picture has 160 pixels to the metre.
+/// sign lies behind him.
+namespace Sign {
+
+constexpr Vec2 size{1024.f, 320.f};  ///< pixels
+constexpr float pixelsPerMetre = 160.f;
+constexpr float gap = 512.f;                     ///< pixels from the left edge to the middle of the rider's gap
+constexpr float gapAlong = -0.3f;                ///< metres along the wall at which the rider is seen against it
+constexpr float middle = 1.95f;                  ///< metres above the room's floor
+constexpr float out = 0.08f;                     ///< metres off the wall
+constexpr float nameWidth = 340.f;               ///< pixels at most
+constexpr float nameLine = size.y / 2.f + 22.f;  ///< pixels from the bottom to the middle of the names
+constexpr float nameHeight = 72.f;               ///< pixels of a capital
+constexpr float tradeDrop = 70.f;                ///< pixels from the names down to the trades under them
+constexpr float tradeHeight = 24.f;              ///< pixels of a capital
+
+struct Word {
+    std::string_view name;
+    std::string_view trade;
+    float x;  ///< pixels from the left edge to its middle
+};
+constexpr Word words[] = {{"KICK", "CUSTOM", gap - 270.f}, {"STAND", "MOTORCYCLES", gap + 317.f}};
+
+float Along(float x) {
+    return gapAlong + (x - gap) / pixelsPerMetre;
+}
+
+}  // namespace Sign
+
 Model NeonSign() {
-    constexpr Vec2 size{1024.f, 320.f};
-    constexpr float gap = 512.f;       ///< pixels from the left edge to the middle of the rider's gap
-    constexpr float gapAlong = -0.3f;  ///< metres along the wall at which the rider is seen against it
-    const auto paint = [size](Painter& p) {
-        const float baseline = size.y / 2.f + 22.f;
+    using namespace Sign;
+    const auto paint = [](Painter& p) {
         p.Paint({}, p.size(), [&](Vec2 at) {
             return Orange.WithAlpha(0.6f * Square(Clamp01(1.f - Length(at / (size / 2.f) - 1.f))));
         });
-        const auto write = [&](std::string_view name, std::string_view trade, float x) {
-            const Vec2 at{x, baseline};
-            for (const Vec2& offset : Circle(4.f, 8)) p.Text(name, at + offset, 72.f, Orange, 340.f);
-            p.Text(name, at, 72.f, Color::Hex(0xFFF0D8), 340.f);
-            p.Text(trade, at - Vec2(0.f, 70.f), 24.f, CyanLight);
-        };
-        write("KICK", "CUSTOM", gap - 270.f);
-        write("STAND", "MOTORCYCLES", gap + 317.f);
+        for (const Word& word : words) {
+            const Vec2 at{word.x, nameLine};
+            for (const Vec2& offset : Circle(4.f, 8)) p.Text(word.name, at + offset, nameHeight, Orange, nameWidth);
+            p.Text(word.name, at, nameHeight, Color::Hex(0xFFF0D8), nameWidth);
+            p.Text(word.trade, at - Vec2(0.f, tradeDrop), tradeHeight, CyanLight);
+        }
     };
     MeshBuilder m;
     const auto placed = Against(m, SignWall, 0.f);
-    m.Card({gapAlong + (size.x / 2.f - gap) / 160.f, 1.95f, -0.08f}, size / 160.f);
+    m.Card({Along(size.x / 2.f), middle, -out}, size / pixelsPerMetre);
     return {m, Material::Transparent({}, Painter::Lazy(int(size.x), int(size.y), paint))};
 }
 
@@ -220,6 +242,21 @@ void AddLighting(SceneObject& root) {
 }
 
 }  // namespace
+
+std::array<Bounds, 2> NeonSignWords() {
+    using namespace Sign;
+    // From the foot of the trades to the top of the names, with the names' outline.
+    const float low = (nameLine - tradeDrop - tradeHeight / 2.f - size.y / 2.f) / pixelsPerMetre;
+    const float high = (nameLine + nameHeight / 2.f + 4.f - size.y / 2.f) / pixelsPerMetre;
+    std::array<Bounds, 2> boxes;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const float along = Along(words[i].x), half = nameWidth / 2.f / pixelsPerMetre;
+        for (const float side : {along - half, along + half})
+            for (const float rise : {low, high})
+                boxes[i].Add(Foot(SignWall, side, out) + Vec3(0.f, middle - standHeight + rise, 0.f));
+    }
+    return boxes;
+}
 
 void BuildWorkshop(SceneObject& root) {
     static const Model room = [] {

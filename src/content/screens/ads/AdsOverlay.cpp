@@ -2,7 +2,6 @@
 #include "content/screens/ads/Ads.h"
 #include "content/screens/shell/Shell.h"
 #include "content/screens/start/LoadingPictures.h"
-#include "engine/host/App.h"
 
 namespace Content {
 namespace {
@@ -12,10 +11,9 @@ constexpr float NoticeWidth = 760.f;  ///< canvas units; the phone's dials and b
 
 void AddWordmark(Parent parent) {
     // Small enough to stay in a corner above a start-up dialog at 16:9. Wider than that, the result's ad stands high on
-    // the left during an ad break, and the wordmark takes the other corner.
-    const bool wide = App::screenSize.x > App::screenSize.y * 16.f / 9.f;
-    const Place corner = wide ? At(Align::TopRight, {-48.f, -56.f}, {1060.f, 300.f})
-                              : At(Align::TopLeft, {48.f, -56.f}, {1060.f, 300.f});
+    // the left during an ad break, and the wordmark takes the other corner, in the sky that the pictures leave it.
+    const Place corner = WideLoadingPictures() ? At(Align::TopRight, {-48.f, -56.f}, {1060.f, 300.f})
+                                               : At(Align::TopLeft, {48.f, -56.f}, {1060.f, 300.f});
     RectTransform& mark = AddRect(parent, "Wordmark", corner);
     mark.transform().setLocalEulerAngles({0.f, 0.f, 4.f});
     mark.transform().setLocalScale(Vec3{WordmarkScale});

@@ -5,7 +5,12 @@
 namespace Content {
 
 void RegisterLoadingPictures();
+/// Whether the screen is wider than 16:9, for which the loading pictures leave their right-hand sky to the wordmark.
+bool WideLoadingPictures();
+/// The pictures in the composition for the screen's shape.
 std::vector<std::string> LoadingPicturePaths();
+/// The square that the bike and rider fill in each of those pictures, in shares of it from its lower left corner.
+Rect LoadingPictureBike();
 /// An image that covers its parent in the proportions of a loading picture, and shows the first.
 Image& AddLoadingPicture(Parent parent);
 

@@ -1,0 +1,65 @@
+// The looks' close-ups at the shapes of the screens that players have, the garage built for one of them each time.
+
+#include "InGarage.h"
+#include "content/models/workshop/Workshop.h"
+#include "engine/host/App.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace Testing {
+namespace {
+
+bool Meet(const Rect& a, const Rect& b) {
+    return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
+}
+
+/// Where a box in the workshop's space is drawn, in pixels from the lower left corner; empty when it is behind.
+std::optional<Rect> OnScreen(const Bounds& box, const Transform& workshop) {
+    Bounds drawn;
+    for (const float x : {box.min.x, box.max.x})
+        for (const float y : {box.min.y, box.max.y})
+            for (const float z : {box.min.z, box.max.z}) {
+                const Vec3 point = Camera::main()->WorldToScreenPoint(workshop.TransformPoint({x, y, z}));
+                if (point.z <= 0.f) return std::nullopt;
+                drawn.Add(point);
+            }
+    return Rect{Vec2(drawn.min), Vec2(drawn.max - drawn.min)};
+}
+
+/// The pixels that the heading's lettering covers.
+Rect HeadingLettering() {
+    const Ref<Transform> title = Scenes::FindObject("Heading")->transform().FindDeep("Title");
+    const Rect rect = title->object().GetComponent<RectTransform>()->screenRect();
+    const auto& text = *title->object().GetComponent<Text>();
+    const float scale = rect.size.x / title->object().GetComponent<RectTransform>()->size().x;
+    return {rect.min, {text.preferredWidth() * scale, rect.size.y}};
+}
+
+class CloseUps : public testing::TestWithParam<Vec2> {};
+
+TEST_P(CloseUps, NeverShowTheNeonSignBehindTheHeading) {
+    App::screenSize = GetParam();
+    EnterGarage(0);
+    Press("Customize");
+    const Transform& workshop = Scenes::FindObject("Workshop")->transform();
+    for (const char* look : {"Paint", "Decal", "Rims", "Tyres", "Glow", "Smoke"}) {
+        Press(look);
+        const Rect heading = HeadingLettering();
+        for (const Bounds& word : NeonSignWords()) {
+            const std::optional<Rect> drawn = OnScreen(word, workshop);
+            EXPECT_FALSE(drawn && Meet(*drawn, heading))
+                << look << ": a word from x " << drawn->min.x << " to " << drawn->max().x << ", y " << drawn->min.y
+                << " to " << drawn->max().y << "; the heading from x " << heading.min.x << " to " << heading.max().x
+                << ", y " << heading.min.y << " to " << heading.max().y;
+        }
+    }
+}
+
+// 16:9, 20:9 and 4:3.
+INSTANTIATE_TEST_SUITE_P(Shapes, CloseUps,
+                         testing::Values(Vec2{1280.f, 720.f}, Vec2{2400.f, 1080.f}, Vec2{1024.f, 768.f}),
+                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.x, shape.param.y); });
+
+}  // namespace
+}  // namespace Testing
