@@ -72,7 +72,7 @@ void AddChase(CameraController& controller, SceneObject& rotator, const Chase& c
     // the rider is moved clear of the buttons too.
     auto& framing = camera.object().AddComponent<Framing>();
     framing.covers = ScreenCover::Dialog;
-    framing.companions = ScreenCover::Controls;
+    framing.companions = ScreenCover::Controls | ScreenCover::Advert;
     controller.cameraDatas.back().winLoseOffset = {0.9f, 0.f, -0.6f};
 }
 
