@@ -170,7 +170,7 @@ void Framing::Adjust(CameraView& view, unsigned obstacleLayers, bool snap) {
             if (!centers) break;
         }
     }
-    // A banner or the ride's buttons may have been up before; the part the subject was framed in has been covered.
+    // Also where a banner or the ride's buttons were up before: the part that the subject was framed in is covered.
     const bool pushedAside = wanted.free && framedIn && IsCoveredOver(*framedIn, freeParts);
     const float share = Share(wanted.free, snap || pushedAside);
     framedIn = wanted.free;

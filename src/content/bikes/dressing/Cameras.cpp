@@ -22,8 +22,7 @@ struct Chase {
 };
 
 constexpr float FollowHeight = 0.7f;  ///< metres; low, so that the same ring looks down on a thrown rider
-/// Seconds in which a lag across, up and along the bike shrinks to about a third. Little along it: the field of view
-/// already pushes the bike away at speed.
+/// Seconds in which a lag across, up and along the bike shrinks to about a third.
 constexpr Vec3 ChaseLag{0.1f, 0.09f, 0.008f};
 constexpr float ResetDropTime = 1.5f;  ///< seconds; a reset's drop onto the wheels takes less
 constexpr Chase CloseChase{Mode::TPS1, {1.75f, 4.75f}, {0.f, 1.52f, 1.f}, OrbitHeading::TargetForward, 0.2f};
@@ -57,9 +56,14 @@ void DropWithTheBikeAfterReset(CameraController& controller) {
     if (!bike) return;
     DropWithTheBike(controller, true);
     Tween::KillByTarget(controller);
-    Tween::Progress(controller, ResetDropTime, [&controller, bike, hasLeft = std::make_shared<bool>(false)](float t) {
-        *hasLeft = *hasLeft || !bike->bikeIsGrounded;
-        if (t == 1.f || (*hasLeft && bike->bikeIsGrounded)) DropWithTheBike(controller, false);
+    // Aloft, then on its wheels again. A reset turned down for coming too soon after the last never lifts the bike.
+    enum class Drop { Starting, Aloft, Landed };
+    Tween::Progress(controller, ResetDropTime, [&controller, bike, drop = std::make_shared<Drop>()](float t) {
+        if (*drop == Drop::Landed || !bike) return;
+        if (!bike->bikeIsGrounded) *drop = Drop::Aloft;
+        if (t < 1.f && (*drop != Drop::Aloft || !bike->bikeIsGrounded)) return;
+        *drop = Drop::Landed;
+        DropWithTheBike(controller, false);
     }).SetEase(Ease::Linear);
 }
 
@@ -94,11 +98,12 @@ void AddChase(CameraController& controller, SceneObject& rotator, const Chase& c
     camera.heading = chase.heading;
     camera.xAxis.recenters = camera.yAxis.recenters = true;
     camera.xAxis.recenterTime = 0.35f;
+    // Little lag along the bike: the field of view already pushes it away at speed.
     camera.damping = {
         .position = ChaseLag, .maxLag = 0.9f, .heading = chase.turnLag, .tilt = 0.3f, .looseHeading = 20.f};
     camera.object().AddComponent<CameraOffset>();
     // The ride's own buttons are part of its view; a card or a popup over the rider is not, and once one moves the view
-    // the rider is moved clear of the buttons too.
+    // the rider is moved clear of the buttons, the dial and the banner too.
     auto& framing = camera.object().AddComponent<Framing>();
     framing.covers = ScreenCover::Dialog;
     framing.companions = ScreenCover::Controls | ScreenCover::Advert;
