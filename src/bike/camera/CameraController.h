@@ -61,6 +61,9 @@ public:
     float maxSpeedAngle = 25.f;           ///< degrees of fall that give the whole lift
     float maxOrbitOffset = 0.25f;         ///< that lift, as a share of the vertical orbit
     float offsetOrbitYChangeSpeed = 2.f;  ///< 1/s; twice this on the way back
+    /// Whether a fall lifts the orbit. Not while a reset drops the bike back onto its wheels: there is no landing to
+    /// show, only a bike to keep in the picture.
+    bool liftsInFalls = true;
 
     // First person
     Curve FPSLeanCurve;                    ///< how far the view leads the lean, by smoothed steering

@@ -113,7 +113,7 @@ void CameraController::UpdateOrbit() {
     if (!bike.InCrash()) {
         const bool centering = Time::now() - lastOrbit < orbitCenterStayTime;
         LiveRow().UpdateOrbitCenter(centering, angleToCenter);
-        if (!bike.frontWheelIsGrounded && !centering && !bike.isDoingWheelie) return LiftOrbitByFall();
+        if (liftsInFalls && !bike.frontWheelIsGrounded && !centering && !bike.isDoingWheelie) return LiftOrbitByFall();
     }
     if (currentOffset >= 0.01f) setOrbitLift(Lerp(currentOffset, 0.f, 2.f * Time::delta() * offsetOrbitYChangeSpeed));
 }

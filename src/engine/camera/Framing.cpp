@@ -17,6 +17,15 @@ constexpr std::pair<float, float> Angles[] = {{0.f, 0.f},    {0.f, 20.f},   {0.f
                                               {-45.f, 20.f}, {90.f, 20.f},  {-90.f, 20.f}, {180.f, 20.f},
                                               {45.f, 45.f},  {-45.f, 45.f}, {180.f, 45.f}};
 constexpr float SmallestFree = 0.15f;  ///< share of the screen's width and height below which a free part is a gap
+constexpr float SameEdge = 1.f;        ///< pixels by which a part may stick out of a free one and still lie within it
+
+/// A cover has come up over the part, rather than gone from beside it.
+bool IsCoveredOver(const Rect& part, std::span<const Rect> freeParts) {
+    return std::ranges::none_of(freeParts, [&](const Rect& free) {
+        return part.min.x + SameEdge >= free.min.x && part.min.y + SameEdge >= free.min.y &&
+               part.max().x <= free.max().x + SameEdge && part.max().y <= free.max().y + SameEdge;
+    });
+}
 
 /// The lowest and highest offsets along one axis that keep every point within [low, high] of the picture, in the
 /// tangent's units, once the camera has stepped `back` metres back.
@@ -161,7 +170,9 @@ void Framing::Adjust(CameraView& view, unsigned obstacleLayers, bool snap) {
             if (!centers) break;
         }
     }
-    const float share = Share(wanted.free, snap);
+    // Also where a banner or the ride's buttons were up before: the part that the subject was framed in is covered.
+    const bool pushedAside = wanted.free && framedIn && IsCoveredOver(*framedIn, freeParts);
+    const float share = Share(wanted.free, snap || pushedAside);
     framedIn = wanted.free;
     shift = Lerp(shift, wanted.shift, share);
     turn = Lerp(turn, wantedTurn, share);

@@ -111,6 +111,36 @@ TEST(RideCamera, ADragOrbitsItAndItSwingsBack) {
     EXPECT_NEAR(CameraPlace(bike).x, 0.f, 0.05f);
 }
 
+/// Pixels up from the bottom of the screen to where the rear tyre meets the ground.
+float RearTyreOnScreen(const DressedBike& bike) {
+    const Vec3 contact =
+        bike.physics.bikeReferences.RearWheel->position() - Axis::Up * bike.physics.bikeGeometry.RearWheelRadius;
+    return Camera::main()->WorldToScreenPoint(contact).y;
+}
+
+/// A reset lifts the bike and drops it back onto its wheels, by the key or by itself once a thrown rider lies still.
+TEST(RideCamera, AResetDropsTheBikeIntoThePictureThatTheChaseCameraShowsAtRest) {
+    for (const bool afterACrash : {false, true}) {
+        DressedBike bike;
+        bike.controller.setState(CharacterState::Running);
+        RunFor(3.f);
+        const float atRest = RearTyreOnScreen(bike);
+        if (afterACrash) {
+            Launch(bike.physics, 20.f);
+            bike.controller.DoCrash(1.f);
+            ASSERT_TRUE(RunUntil([&] { return !bike.physics.InCrash(); }, 11.f));
+        } else {
+            bike.controller.ResetBike.Raise();
+        }
+        float lowest = Infinity;
+        for (int frame = 0; frame < 120; ++frame, RunFrames()) lowest = std::min(lowest, RearTyreOnScreen(bike));
+        // At rest the tyre stands a few per cent of the screen above the banner, and must not sink under it.
+        EXPECT_GT(lowest, atRest - 0.02f * App::screenSize.y) << (afterACrash ? "after a crash" : "by the key");
+        DestroyNow(bike.physics.object());
+        RunFrames();
+    }
+}
+
 /// The result screen's panel on the right and the medium rectangle on the left, as a screen of 1920 x 1080 units.
 void CoverAsAtTheEndOfARun() {
     SceneObject& ui = SceneObject::Create("Ui");

@@ -123,13 +123,19 @@ TEST_F(FramedCamera, KeepsItsSubjectOutOfAPanelAtEveryShapeOfScreenAndLetsItBack
     EXPECT_NEAR(view.transform().position().x, 0.f, 0.01f);
 }
 
-TEST_F(FramedCamera, APanelThatComesUpPushesTheViewAsideAtOnce) {
+TEST_F(FramedCamera, APanelThatComesUpPushesTheViewAsideAtOnceWhetherOrNotABannerIsUp) {
     App::screenSize = {1024.f, 768.f};
-    panel->object().SetActive(false);
-    RunFor(1.f);
-    panel->object().SetActive(true);
-    RunFrames(2);
-    EXPECT_FALSE(Hides(*panel)) << "from its first frame";
+    Canvas& canvas = *ui.GetComponentInChildren<Canvas>();
+    auto& banner = AddRect(canvas, "Banner", Band(Align::Bottom, 90.f)).object().AddComponent<ScreenCover>();
+    banner.kind = ScreenCover::Advert;
+    for (const bool bannerIsUp : {false, true}) {
+        banner.object().SetActive(bannerIsUp);
+        panel->object().SetActive(false);
+        RunFor(1.f);
+        panel->object().SetActive(true);
+        RunFrames(2);
+        EXPECT_FALSE(Hides(*panel)) << "from its first frame" << (bannerIsUp ? ", with the banner up" : "");
+    }
 }
 
 TEST_F(FramedCamera, ACompanionCoverIsAvoidedOnlyOnceAPanelHasMovedTheView) {

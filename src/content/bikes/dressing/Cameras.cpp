@@ -1,4 +1,5 @@
 #include "bike/camera/CameraController.h"
+#include "bike/control/BikeControlConnecter.h"
 #include "bike/crash/RagdollActivator.h"
 #include "content/bikes/dressing/Parts.h"
 #include "core/Layers.h"
@@ -21,6 +22,9 @@ struct Chase {
 };
 
 constexpr float FollowHeight = 0.7f;  ///< metres; low, so that the same ring looks down on a thrown rider
+/// Seconds in which a lag across, up and along the bike shrinks to about a third.
+constexpr Vec3 ChaseLag{0.1f, 0.09f, 0.008f};
+constexpr float ResetDropTime = 1.5f;  ///< seconds; a reset's drop onto the wheels takes less
 constexpr Chase CloseChase{Mode::TPS1, {1.75f, 4.75f}, {0.f, 1.52f, 1.f}, OrbitHeading::TargetForward, 0.2f};
 constexpr Chase WideChase{Mode::TPS2, {2.6f, 6.4f}, {0.f, 1.8f, 1.5f}, OrbitHeading::Velocity, 0.28f};
 constexpr FreeLookCamera::Ring CrashRing{2.1f, 5.8f};
@@ -36,6 +40,39 @@ constexpr float WreckReach = 10.f;       ///< metres from a thrown rider within 
 constexpr float SwingDelay = 1.3f;   ///< seconds
 constexpr float SwingTime = 2.2f;    ///< seconds
 constexpr float SwingAngle = 130.f;  ///< degrees
+
+/// A reset lifts the bike and drops it onto its wheels. Trailing that drop as it trails a fall off a ramp, and rising
+/// to show the landing, the chase camera would look down from above on a bike low in the picture, its rear wheel under
+/// the banner. Until the bike is back on its wheels, the camera drops with it instead.
+void DropWithTheBike(CameraController& controller, bool dropping) {
+    controller.liftsInFalls = !dropping;
+    for (const CameraController::CameraData& row : controller.cameraDatas)
+        if (const auto chase = row.virtualCamera.As<FreeLookCamera>())
+            chase->damping.position.y = dropping ? 0.f : ChaseLag.y;
+}
+
+void DropWithTheBikeAfterReset(CameraController& controller) {
+    const Ref<BikePhysics> bike = controller.bikeController;
+    if (!bike) return;
+    DropWithTheBike(controller, true);
+    Tween::KillByTarget(controller);
+    // Aloft, then on its wheels again. A reset turned down for coming too soon after the last never lifts the bike.
+    enum class Drop { Starting, Aloft, Landed };
+    Tween::Progress(controller, ResetDropTime, [&controller, bike, drop = std::make_shared<Drop>()](float t) {
+        if (*drop == Drop::Landed || !bike) return;
+        if (!bike->bikeIsGrounded) *drop = Drop::Aloft;
+        if (t < 1.f && (*drop != Drop::Aloft || !bike->bikeIsGrounded)) return;
+        *drop = Drop::Landed;
+        DropWithTheBike(controller, false);
+    }).SetEase(Ease::Linear);
+}
+
+/// By the key, the button or by itself after a crash.
+void FollowResets(CameraController& controller, BikeControlConnecter& bike) {
+    bike.ResetBike.Subscribe(controller, [&controller] { DropWithTheBikeAfterReset(controller); });
+    bike.OnAutoReset.Subscribe(controller,
+                               [&controller](Ref<ICharacterController>) { DropWithTheBikeAfterReset(controller); });
+}
 
 template <class T>
 T& AddRow(CameraController& controller, Mode mode, Vec3 restingPlace) {
@@ -62,17 +99,14 @@ void AddChase(CameraController& controller, SceneObject& rotator, const Chase& c
     camera.xAxis.recenters = camera.yAxis.recenters = true;
     camera.xAxis.recenterTime = 0.35f;
     // Little lag along the bike: the field of view already pushes it away at speed.
-    camera.damping = {.position = {0.1f, 0.09f, 0.008f},
-                      .maxLag = 0.9f,
-                      .heading = chase.turnLag,
-                      .tilt = 0.3f,
-                      .looseHeading = 20.f};
+    camera.damping = {
+        .position = ChaseLag, .maxLag = 0.9f, .heading = chase.turnLag, .tilt = 0.3f, .looseHeading = 20.f};
     camera.object().AddComponent<CameraOffset>();
     // The ride's own buttons are part of its view; a card or a popup over the rider is not, and once one moves the view
-    // the rider is moved clear of the buttons too.
+    // the rider is moved clear of the buttons, the dial and the banner too.
     auto& framing = camera.object().AddComponent<Framing>();
     framing.covers = ScreenCover::Dialog;
-    framing.companions = ScreenCover::Controls;
+    framing.companions = ScreenCover::Controls | ScreenCover::Advert;
     controller.cameraDatas.back().winLoseOffset = {0.9f, 0.f, -0.6f};
 }
 
@@ -209,6 +243,7 @@ CameraController& AddCameras(BikePhysics& bike, const BikeLayout& layout) {
     AddChase(controller, rotator, WideChase);
     AddFirstPerson(controller, bike.bikeReferences.LeanTransform->object(), layout);
     AddCinematic(controller, rotator);
+    if (const auto control = bike.GetComponent<BikeControlConnecter>()) FollowResets(controller, *control);
     return controller;
 }
 

@@ -93,11 +93,14 @@ void PoseCount(Text& number, CanvasGroup& banner, float time) {
 }
 
 UICountdownText& AddCountdown(Parent parent) {
-    RectTransform& root = AddRect(parent, "Countdown", At(Align::Top, {0.f, -146.f}, {760.f, 380.f}));
-    // What hides the world is the count as it lands, larger than its rectangle and reaching below it.
-    const float reach = root.sizeDelta().y / 2.f + CountDrop + CountInk * LandingScale / 2.f;
-    AddRect(root, "Reach", At(Align::Top, {}, {root.sizeDelta().x, reach})).object().AddComponent<ScreenCover>();
-    Image& banner = AddPlate(root, "Banner", Band(Align::Top, 128.f));
+    constexpr float Height = 380.f;
+    RectTransform& root = AddRect(parent, "Countdown", Band(Align::Top, Height, -146.f));
+    // What hides the world is the count as it lands, larger than its rectangle and reaching below it. Across the whole
+    // width, so that the start's camera keeps the rider below the numbers as it swings round, rather than beside them
+    // at the edge of the screen, or passing under one on the way from one side to the other.
+    const float reach = Height / 2.f + CountDrop + CountInk * LandingScale / 2.f;
+    AddRect(root, "Reach", Band(Align::Top, reach)).object().AddComponent<ScreenCover>();
+    Image& banner = AddPlate(root, "Banner", At(Align::Top, {}, {760.f, 128.f}));
     ShowBriefing(AddLabel(banner, "Goal", Band(Align::Bottom, 40.f, 12.f, 30.f), "", Theme::Resized(Theme::Label, 28.f),
                           Theme::Gold));
     // Between the collect toast, which may show with the first count, and the rider's helmet.

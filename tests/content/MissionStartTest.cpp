@@ -1,0 +1,91 @@
+#include <set>
+
+#include "engine/camera/Framing.h"
+#include "engine/host/App.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/text/Typeface.h"
+#include "hud/notifications/GP_UINotificationManager.h"
+#include "support/Ads.h"
+#include "support/Levels.h"
+
+namespace Testing {
+namespace {
+
+struct Shape {
+    std::string name;
+    Vec2 size;
+    bool phone = false;
+};
+
+bool Overlap(const Rect& a, const Rect& b) {
+    const Vec2 low = glm::max(a.min, b.min);
+    const Vec2 high = glm::min(a.max(), b.max());
+    return low.x < high.x && low.y < high.y;
+}
+
+/// The pixels that the player's bike and rider span.
+Rect Seen() {
+    const Bounds box = ShownMeshBounds(PlayersBike().mGameObject());
+    Vec2 low{Infinity}, high{-Infinity};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                         corner & 4 ? box.max.z : box.min.z};
+        const Vec2 pixel{Camera::main()->WorldToScreenPoint(point)};
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+    }
+    return {low, high - low};
+}
+
+/// The pixels that a count's glyphs fill, as it is drawn now: as wide as it is set, and as tall as a capital.
+Rect Ink(const Text& count) {
+    const Rect box = count.rectTransform().screenRect();
+    const Vec2 pixelsPerUnit = box.size / count.rectTransform().size();
+    const Vec2 ink = Vec2{count.textRect().size.x, Typeface::CapHeight * count.style.size} * pixelsPerUnit;
+    return {box.center() - ink * 0.5f, ink};
+}
+
+class MissionStart : public testing::TestWithParam<Shape> {};
+
+/// The start's camera swings round the bike while each count lands large over the road, and hands over to the chase
+/// camera at "GO!". Every frame of the count is looked at, from the one in which a number lands at its largest.
+TEST_P(MissionStart, KeepsTheRiderClearOfEveryCountAndOfTheSpeedDial) {
+    if (GetParam().phone) App::operatingSystem = App::OperatingSystem::Android;
+    App::screenSize = GetParam().size;
+    // As a player who has not paid to remove the ads sees it, with the banner up.
+    StartAds();
+    LoadRide();
+    DataManager::UserData->setIsRemovedAds(false);
+    AdsManager::InitBanner();
+    RunFor(0.5f);
+    ASSERT_TRUE(IsInSight("BannerAd"));
+    const auto level = FindLevel("racing_1");
+    GameplayController::currentStageLevel = level;
+    GameplayController::currentStage->setCurrentLevel(level);
+    GameStateManager::Restart();
+    ASSERT_TRUE(Reaches(GameState::Ready));
+
+    const UICountdownText& countdown = *GP_UINotificationManager::instance->countdownText;
+    const Text& count = *countdown.transform().FindDeep("Count")->object().GetComponent<Text>();
+    const RectTransform& dial = *Scenes::FindObject("Cluster")->GetComponent<RectTransform>();
+    ASSERT_TRUE(RunUntil([&] { return countdown.object().activeInHierarchy(); }));
+    std::set<std::string> counted;
+    for (; countdown.object().activeInHierarchy(); RunFrames()) {
+        if (count.color.a < 0.5f) continue;
+        counted.insert(count.text());
+        const Rect rider = Seen();
+        EXPECT_FALSE(Overlap(rider, Ink(count))) << "under \"" << count.text() << "\"";
+        EXPECT_FALSE(Overlap(rider, dial.screenRect())) << "under the dial at \"" << count.text() << "\"";
+        EXPECT_FALSE(Overlap(rider, ScreenRectOf("BannerAd"))) << "under the banner at \"" << count.text() << "\"";
+    }
+    EXPECT_THAT(counted, testing::ElementsAre("1", "2", "3", "GO!"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, MissionStart,
+                         testing::Values(Shape{"Wide", {1280.f, 720.f}}, Shape{"Tall", {2400.f, 1080.f}},
+                                         Shape{"Square", {1024.f, 768.f}}, Shape{"TallPhone", {2400.f, 1080.f}, true},
+                                         Shape{"SquarePhone", {1024.f, 768.f}, true}),
+                         [](const auto& row) { return row.param.name; });
+
+}  // namespace
+}  // namespace Testing
