@@ -1,6 +1,7 @@
 #include "content/city/City.h"
 #include "content/screens/hud/Parts.h"
 #include "engine/host/App.h"
+#include "engine/ui/ScreenCover.h"
 #include "gameplay/run/PlayerVehicleStats.h"
 #include "hud/dashboard/UIDashboard.h"
 #include "kits/minimap/Minimap.h"
@@ -122,6 +123,8 @@ SituationButtons AddDashboard(Parent parent) {
     auto& dashboard = root.object().AddComponent<UIDashboard>();
     dashboard.playerStats = PlayerVehicleStats::Shared();
     RectTransform& cluster = AddCluster(root);
+    // It stays up while riding, as the buttons do, and a camera that moves the rider aside keeps him clear of it.
+    cluster.object().AddComponent<ScreenCover>().kind = ScreenCover::Controls;
     dashboard.speedometer = AddSpeedometer(cluster);
     dashboard.hpBar = AddHealthBar(cluster);
 
