@@ -125,6 +125,18 @@ TEST_F(MapObjects, AStayInZoneCountsOnceForItsOwnBikeOnly) {
     EXPECT_EQ(GameStateManager::CurrentState(), GameState::Main);
 }
 
+TEST_F(MapObjects, AStayInZoneFoldsItsBadgeAwayWhileItCountsAndPutsItBackWhenTheBikeLeaves) {
+    auto& stop = AddZone<GaragePoint>(20.f);
+    stop.timeAccept = 5.f;
+    stop.badge = stop.object().AddChild("Badge").transform();
+    Visit(20.f, 0.1f);
+    stop.DoContact(*bike);
+    RunFor(0.5f);
+    EXPECT_LT(stop.badge->localScale().x, 0.01f) << "the HUD's bar and clock would stand in front of it";
+    Visit(0.f, 0.5f);
+    EXPECT_NEAR(stop.badge->localScale().x, 1.f, 0.01f);
+}
+
 TEST_F(MapObjects, CheckpointsRevealEachOtherAndTheFallZoneLeadsBackToTheLast) {
     CheckPoint &first = AddCheckPoint(level, Ahead(20.f), {}, 8.f),
                &second = AddCheckPoint(level, Ahead(40.f), {}, 8.f);

@@ -40,9 +40,10 @@ Stop& AddStop(SceneObject& root, std::string name, const Place& spot, ModeLook l
     SceneObject& zone = AddRoundTrigger(root, std::move(name), place.position, StopRadius);
     zone.transform().setLocalRotation(place.rotation());
     zone.SetActive(false);
-    AddBeacon(zone, look.color, StopRadius, look.icon, true);
+    Transform& badge = AddBeacon(zone, look.color, StopRadius, look.icon, true);
 
     Stop& stop = zone.AddComponent<Stop>();
+    stop.badge = badge;
     stop.timeAccept = StopTime;
     stop.showLoading = true;
     stop.prefixLoadingText = std::move(text);

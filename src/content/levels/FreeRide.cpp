@@ -48,6 +48,7 @@ void AddGaragePoint(SceneObject& parent) {
     garage.timeAccept = 3.f;
     garage.showLoading = true;
     garage.prefixLoadingText = "ENTERING GARAGE IN";
+    garage.badge = garage.transform().Find("Badge");
 }
 
 void AddSpeedTrap(SceneObject& root) {

@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "gameplay/missions/MissionController.h"
 #include "gameplay/objects/Obstacles.h"
+#include "gameplay/props/CrashTarget.h"
 #include "gameplay/run/GameplayController.h"
 #include "gameplay/run/Player.h"
 
@@ -118,7 +119,8 @@ void StackCartons(Range& range, Vec3 foot, int base, int rows) {
     for (int row = 0; row < rows; ++row) {
         for (int i = 0; i < base - row; ++i) {
             const Vec3 place{(float(i) - float(base - row - 1) / 2.f) * size, float(row) * size, 0.f};
-            AddLooseProp(range.root, Prop::Carton, foot + range.facing() * place, range.facing(), scale, 0.15f);
+            AddLooseProp(range.root, Prop::Carton, foot + range.facing() * place, range.facing(), scale, 0.15f)
+                .AddComponent<CrashTarget>();
         }
     }
 }
@@ -140,7 +142,7 @@ void BuildStrike(SceneObject& root) {
     for (int row = 0; row < 4; ++row) {
         for (int i = 0; i <= row; ++i) {
             const Vec3 foot = range.Ground((float(i) - float(row) / 2.f) * 1.9f, 85.f + float(row) * 1.8f);
-            AddLooseProp(root, Prop::BowlingPin, foot, range.facing(), 2.f, 2.5f);
+            AddLooseProp(root, Prop::BowlingPin, foot, range.facing(), 2.f, 2.5f).AddComponent<CrashTarget>();
         }
     }
     range.AddTarget(range.Ground(0.f, 85.f) + Axis::Up * 3.f, 7.f);
@@ -187,7 +189,8 @@ void BuildDemolition(SceneObject& root) {
         AddBalloon(range.shown, centre + Axis::Up * 6.f, 2.4f, Palette::Red);
     }
     for (const float ahead : {82.f, 87.f})
-        for (int i = -2; i <= 2; ++i) AddExplosiveBarrel(root, range.Ground(float(i) * 1.1f, ahead + float(i % 2)));
+        for (int i = -2; i <= 2; ++i)
+            AddExplosiveBarrel(root, range.Ground(float(i) * 1.1f, ahead + float(i % 2))).AddComponent<CrashTarget>();
     range.AddTarget(range.Ground(0.f, 84.5f) + Axis::Up, 4.f);
     for (const float across : {-6.f, 6.f}) StackCartons(range, range.Ground(across, 88.f), 3, 3);
     range.Build(Palette::Slate, 84.f);

@@ -151,13 +151,14 @@ SceneObject& AddExplosiveBarrel(SceneObject& parent, Vec3 position) {
     return barrel;
 }
 
-void AddBeacon(SceneObject& zone, Color color, float radius, const std::string& icon, bool staysOnMinimap) {
+Transform& AddBeacon(SceneObject& zone, Color color, float radius, const std::string& icon, bool staysOnMinimap) {
     BeaconModel(color, radius).AddTo(zone.AddChild("Beacon"));
     auto& badge = BadgeModel(color, icon).DrawWithin(BadgeSight).AddTo(zone.AddChild("Badge")).AddComponent<Hover>();
     badge.height = 4.6f;
     badge.bob = 0.25f;
     badge.facesCamera = true;
     AddMarker(zone, color, icon, staysOnMinimap);
+    return badge.transform();
 }
 
 }  // namespace Content

@@ -34,7 +34,8 @@ ItemCash& AddCash(SceneObject& parent, Vec3 position, int amount = 10);
 ItemNitro& AddNitro(SceneObject& parent, Vec3 position);
 SceneObject& AddExplosiveBarrel(SceneObject& parent, Vec3 position);
 
-/// Dresses a zone so that it is seen over the roofs and on the minimap. `icon` is a name in the icon font.
-void AddBeacon(SceneObject& zone, Color color, float radius, const std::string& icon, bool staysOnMinimap);
+/// Dresses a zone so that it is seen over the roofs and on the minimap. `icon` is a name in the icon font. Gives the
+/// badge that hovers over it.
+Transform& AddBeacon(SceneObject& zone, Color color, float radius, const std::string& icon, bool staysOnMinimap);
 
 }  // namespace Content

@@ -39,6 +39,26 @@ std::pair<float, float> Window(std::span<const Vec3> points, int axis, float tan
     return {least, most};
 }
 
+/// A free part of the screen, in shares of it from its lower left corner.
+Rect InShares(const Rect& pixels, Vec2 screen) {
+    return {pixels.min / screen, pixels.size / screen};
+}
+
+bool IsRoomy(const Rect& free) {
+    return free.size.x >= SmallestFree && free.size.y >= SmallestFree;
+}
+
+/// A centred subject belongs in a part across the middle of the screen's height; a strip along its top or bottom edge
+/// is a last resort.
+bool CrossesTheMiddle(const Rect& free) {
+    return IsRoomy(free) && free.min.y < 0.5f && free.max().y > 0.5f;
+}
+
+/// Degrees down from the horizontal.
+float PitchOf(Quat rotation) {
+    return -std::asin(Clamp((rotation * Axis::Forward).y, -1.f, 1.f)) * RadToDeg;
+}
+
 }  // namespace
 
 /// A point at (x, z) lands at x / (z tangent) in -1..1; shifting by s and stepping back by b moves it to
@@ -79,7 +99,7 @@ Bounds ShownMeshBounds(const SceneObject& root) {
     return box;
 }
 
-std::optional<Framing::Placement> Framing::Wanted(const CameraView& view, const Bounds& box,
+std::optional<Framing::Placement> Framing::Wanted(const CameraView& view, const Bounds& box, const Bounds& seen,
                                                   std::span<const Rect> freeParts, unsigned obstacleLayers) const {
     // Carried right up to the subject, it is then stepped back just far enough to fit it.
     Vec3 carried;
@@ -93,14 +113,25 @@ std::optional<Framing::Placement> Framing::Wanted(const CameraView& view, const 
     }
     if ((companions & ~covers) != 0) {
         const std::vector<Rect>& clearOfAll = ScreenCover::FreeRects(covers | companions);
-        if (const auto best = Best(view, box, corners, carried, clearOfAll, obstacleLayers)) return best;
+        if (const auto best = Best(view, seen, corners, carried, clearOfAll, obstacleLayers)) return best;
     }
-    return Best(view, box, corners, carried, freeParts, obstacleLayers);
+    return Best(view, seen, corners, carried, freeParts, obstacleLayers);
+}
+
+std::optional<Framing::Placement> Framing::WantedWith(const CameraView& view, const Bounds& box, const Bounds& wide,
+                                                      std::span<const Rect> freeParts, unsigned obstacleLayers) const {
+    if (wide.min != box.min || wide.max != box.max) {
+        // Seen from over the subject, clear above what lies round it.
+        Bounds sight = box;
+        sight.max.y = std::max(box.max.y, wide.max.y + Clearance);
+        if (const auto placed = Wanted(view, wide, sight, freeParts, obstacleLayers)) return placed;
+    }
+    return Wanted(view, box, box, freeParts, obstacleLayers);
 }
 
 /// A centred subject takes the largest free part of the screen; one that is only kept in sight, the part that asks the
-/// least movement of the camera. Either way, from a place that is clear: the best are cast for first, so that a clear
-/// view usually costs one cast. Of equal ones, the first part wins.
+/// least movement of the camera, the one it is framed in counted at `keptPartShare`. Either way, from a place that is
+/// clear: the best are cast for first, so that a clear view usually costs one cast. Of equal ones, the first part wins.
 std::optional<Framing::Placement> Framing::Best(const CameraView& view, const Bounds& box,
                                                 std::span<const Vec3> corners, Vec3 carried,
                                                 std::span<const Rect> freeParts, unsigned obstacleLayers) const {
@@ -114,14 +145,18 @@ std::optional<Framing::Placement> Framing::Best(const CameraView& view, const Bo
         Rect pixels;
     };
     std::vector<Candidate> candidates;
+    const bool keepsToTheMiddle = centers && std::ranges::any_of(freeParts, [screen](const Rect& pixels) {
+                                      return CrossesTheMiddle(InShares(pixels, screen));
+                                  });
     for (const Rect& pixels : freeParts) {
-        const Rect free{pixels.min / screen, pixels.size / screen};
-        if (free.size.x < SmallestFree || free.size.y < SmallestFree) continue;
+        const Rect free = InShares(pixels, screen);
+        if (!IsRoomy(free) || (keepsToTheMiddle && !CrossesTheMiddle(free))) continue;
         const Rect inner{free.center() - free.size * share * 0.5f, free.size * share};
         const Vec3 fit = ShiftToFit(corners, view.lens.fieldOfView, screen.x / screen.y, inner);
         // Lower than the subject's feet, it would look up from under the ground.
         if (Length(fit) > largestShift || (from + view.rotation * fit).y < box.min.y + LeastHeight) continue;
-        candidates.push_back({centers ? -free.size.x * free.size.y : Length(fit), candidates.size(), fit, pixels});
+        const float movement = Length(fit) * (pixels == framedIn ? keptPartShare : 1.f);
+        candidates.push_back({centers ? -free.size.x * free.size.y : movement, candidates.size(), fit, pixels});
     }
     std::ranges::sort(candidates, {},
                       [](const Candidate& candidate) { return std::pair(candidate.score, candidate.order); });
@@ -155,6 +190,9 @@ void Framing::Adjust(CameraView& view, unsigned obstacleLayers, bool snap) {
     // With nothing in the way, a view that does not centre is as it was aimed, wherever its subject is.
     const bool isClear = !centers && freeParts.size() == 1 && freeParts.front() == Rect{{}, App::screenSize};
     const Bounds box = subject && !isClear ? subject() : Bounds{};
+    Bounds wide = box;
+    if (centers && surroundings && !box.empty()) wide.Add(surroundings(box));
+    const float levelling = centers && pitch ? *pitch - PitchOf(view.rotation) : 0.f;
     Placement wanted;
     Vec2 wantedTurn;
     // Where no place is clear, the view stays as it was aimed; a centred one first looks down over the obstacle, or
@@ -162,9 +200,9 @@ void Framing::Adjust(CameraView& view, unsigned obstacleLayers, bool snap) {
     if (!box.empty()) {
         for (const auto& [yaw, tilt] : Angles) {
             CameraView turned = view;
-            turned.rotation = Euler(0.f, yaw, 0.f) * view.rotation * Euler(tilt, 0.f, 0.f);
-            if (const auto placed = Wanted(turned, box, freeParts, obstacleLayers)) {
-                std::tie(wanted, wantedTurn) = std::tuple(*placed, Vec2{yaw, tilt});
+            turned.rotation = Euler(0.f, yaw, 0.f) * view.rotation * Euler(tilt + levelling, 0.f, 0.f);
+            if (const auto placed = WantedWith(turned, box, wide, freeParts, obstacleLayers)) {
+                std::tie(wanted, wantedTurn) = std::tuple(*placed, Vec2{yaw, tilt + levelling});
                 break;
             }
             if (!centers) break;

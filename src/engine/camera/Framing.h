@@ -29,11 +29,21 @@ public:
     /// Carries the whole view onto the subject's middle, as if the camera had been aimed at it, at the distance at
     /// which the subject spans `fill` of the free rectangle.
     bool centers = false;
+    /// Given the subject's box, what a centred view takes in with it where it can, as the last shot of a replay takes
+    /// in what lies scattered round its hero; left out where the two do not fit or cannot be seen together.
+    std::function<Bounds(const Bounds&)> surroundings;
+    /// When set, the degrees down at which a centred view looks at its subject, on the heading it was aimed at: a view
+    /// aimed at something else, from wherever a wall left the camera, may look far too steeply.
+    std::optional<float> pitch;
     float fill = 0.9f;          ///< share of the free rectangle's width or height
     float margin = 0.06f;       ///< share of the free rectangle kept clear on each side, when not centring
     float settleTime = 0.35f;   ///< seconds of real time in which a change of shift shrinks to about a third
     float followTime = 0.08f;   ///< the same, while the subject stays in the same free part
     float largestShift = 25.f;  ///< metres of shift beyond which the camera does not chase its subject
+    /// Share of the movement that the free part the subject is framed in counts, when not centring: at less than 1, a
+    /// subject that moves, such as a rider getting up, does not send the view to and fro between two parts that ask
+    /// about the same.
+    float keptPartShare = 1.f;
 
     /// Moves this frame's view, and turns a centred one to see past an obstacle. `snap` is set when the camera was not
     /// in use just before.
@@ -46,9 +56,13 @@ private:
         std::optional<Rect> free;  ///< empty when nothing is in the way
     };
 
-    /// The best clear place, if there is one.
-    std::optional<Placement> Wanted(const CameraView& view, const Bounds& box, std::span<const Rect> freeParts,
-                                    unsigned obstacleLayers) const;
+    /// The best place from which `box` fits and `seen` is in clear sight, if there is one.
+    std::optional<Placement> Wanted(const CameraView& view, const Bounds& box, const Bounds& seen,
+                                    std::span<const Rect> freeParts, unsigned obstacleLayers) const;
+    /// The same for the subject with its surroundings, `wide`, and else for the subject alone; the subject is what
+    /// must be in clear sight.
+    std::optional<Placement> WantedWith(const CameraView& view, const Bounds& box, const Bounds& wide,
+                                        std::span<const Rect> freeParts, unsigned obstacleLayers) const;
     std::optional<Placement> Best(const CameraView& view, const Bounds& box, std::span<const Vec3> corners,
                                   Vec3 carried, std::span<const Rect> freeParts, unsigned obstacleLayers) const;
     static bool IsBlocked(const Bounds& box, Vec3 place, unsigned obstacleLayers);

@@ -5,6 +5,11 @@
 #include "hud/dashboard/UIProcessBar.h"
 
 namespace Game {
+namespace {
+
+constexpr float BadgeFoldTime = 0.2f;  ///< seconds
+
+}  // namespace
 
 void CollectActionZone::DoContact(ICharacterController& bike) {
     if (countdownRoutine.IsRunning()) return;
@@ -13,6 +18,7 @@ void CollectActionZone::DoContact(ICharacterController& bike) {
 }
 
 Routine CollectActionZone::Countdown() {
+    FoldBadge(true);
     for (float left = timeAccept; left > 0.f && controller;) {
         left = std::max(left - Time::delta(), 0.f);
         if (showLoading) {
@@ -32,11 +38,20 @@ void CollectActionZone::OnTriggerExit(Collider& other) {
     OnExit(*controller);
     countdownRoutine.Stop();
     UIProcessBar::Hide();
+    FoldBadge(false);
 }
 
 void CollectActionZone::OnDisable() {
     countdownRoutine.Stop();
     UIProcessBar::Hide();
+    if (!badge) return;
+    // Put back at once, for when the zone is shown again.
+    Tween::KillByTarget(badge);
+    badge->setLocalScale(Vec3{1.f});
+}
+
+void CollectActionZone::FoldBadge(bool folded) {
+    if (badge) Tween::Scale(badge, Vec3{folded ? 0.f : 1.f}, BadgeFoldTime);
 }
 
 void GaragePoint::DoAction(ICharacterController&) {

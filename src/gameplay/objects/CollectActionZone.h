@@ -10,6 +10,9 @@ public:
     float timeAccept = 5.f;    ///< seconds
     bool showLoading = false;  ///< count down on the HUD's progress bar
     std::string prefixLoadingText = "MISSION ACCEPTING IN";
+    /// The sign that hovers over the zone. It folds away while a bike is counted in the zone: from the saddle it would
+    /// stand right behind the HUD's clock and bar, and the ring round the bike marks the place by then.
+    Ref<Transform> badge;
 
     void DoContact(ICharacterController& bike) override;
 
@@ -24,6 +27,7 @@ private:
     void OnDisable() override;
     void OnTriggerExit(Collider& other) override;
     Routine Countdown();
+    void FoldBadge(bool folded);
 
     Ref<ICharacterController> controller;  ///< the bike that is being counted for
     RoutineHandle countdownRoutine;

@@ -1,10 +1,17 @@
 #include "bike/camera/UIDragInput.h"
 #include "bike/input/PlayerInputController.h"
+#include "content/props/Props.h"
+#include "content/screens/garage/Garage.h"
+#include "content/screens/hud/Parts.h"
+#include "core/ui/UIAnimManager.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/Framing.h"
 #include "engine/host/App.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Builder.h"
+#include "gameplay/props/CrashTarget.h"
+#include "hud/popups/PopupCrashedUp.h"
 #include "support/DressedBike.h"
 
 namespace Testing {
@@ -151,24 +158,93 @@ void CoverAsAtTheEndOfARun() {
     ui.SetActive(true);
 }
 
-TEST(RideCamera, TheEndOfARunShowsTheWholeBikeBetweenTheResultPanelAndTheAdvertAtEveryShape) {
-    Spawn<GameStateManager>();
-    DressedBike bike;
-    CoverAsAtTheEndOfARun();
-    GameStateManager::WaitComplete();
+/// Whether every corner of the box is on the screen and under none of the rectangles.
+bool ShownClearOf(const Bounds& box, const std::vector<Rect>& covers) {
+    const Rect screen{{}, App::screenSize};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                         corner & 4 ? box.max.z : box.min.z};
+        const Vec2 pixel{Camera::main()->WorldToScreenPoint(point)};
+        if (!screen.Contains(pixel) || std::ranges::any_of(covers, [&](const Rect& c) { return c.Contains(pixel); }))
+            return false;
+    }
+    return true;
+}
+
+/// At every shape of screen, each box that `shown` gives once the view has settled lies on the screen and clear of the
+/// covers of the end of a run.
+void ExpectClearOfTheEndAtEveryShape(const std::function<std::vector<Bounds>()>& shown) {
     for (const Vec2& screen : {Vec2{1024.f, 768.f}, Vec2{2400.f, 1080.f}, Vec2{1280.f, 720.f}}) {
         App::screenSize = screen;
         RunFor(2.f);
         const std::vector<Rect> covers = ScreenCover::Shown(ScreenCover::Every);
         ASSERT_EQ(covers.size(), 2u);
-        const Bounds box = ShownMeshBounds(bike.physics.object());
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                             corner & 4 ? box.max.z : box.min.z};
-            const Vec2 pixel{Camera::main()->WorldToScreenPoint(point)};
-            EXPECT_TRUE(Rect({}, screen).Contains(pixel)) << screen.x;
-            for (const Rect& cover : covers) EXPECT_FALSE(cover.Contains(pixel)) << screen.x << ": " << pixel.x;
-        }
+        for (const Bounds& box : shown()) EXPECT_TRUE(ShownClearOf(box, covers)) << screen.x;
+    }
+}
+
+TEST(RideCamera, TheEndOfARunShowsTheWholeBikeBetweenTheResultPanelAndTheAdvertAtEveryShape) {
+    Spawn<GameStateManager>();
+    DressedBike bike;
+    CoverAsAtTheEndOfARun();
+    GameStateManager::WaitComplete();
+    ExpectClearOfTheEndAtEveryShape([&bike] { return std::vector{ShownMeshBounds(bike.physics.object())}; });
+}
+
+TEST(RideCamera, TheEndOfAThrowShowsTheRiderWithWhatHeKnockedOverBesideThePanel) {
+    Spawn<GameStateManager>();
+    DressedBike bike;
+    Launch(bike.physics, 40.f);
+    bike.controller.DoCrash(1.f);
+    RunFor(4.f);
+    const SceneObject& rider = *bike.crash.characterRagdollInstance();
+    const Vec3 lies = ShownMeshBounds(rider).center();
+    SceneObject& level = SceneObject::Create("Level");
+    const auto addCarton = [&level](Vec3 place) -> SceneObject& {
+        SceneObject& carton = AddLooseProp(level, Prop::Carton, Flat(place) + Axis::Up * 0.05f, {}, 1.4f, 0.15f);
+        carton.AddComponent<CrashTarget>();
+        return carton;
+    };
+    SceneObject& knocked = addCarton(lies + Axis::Right * 2.f);
+    addCarton(lies - Axis::Right * 2.5f);  // still standing, and left out
+    SceneObject& farAway = addCarton(lies + Axis::Forward * 30.f);
+    level.SetActive(true);
+    RunFrames(2);
+    for (SceneObject* thrown : {&knocked, &farAway}) {
+        thrown->GetComponent<RigidBody>()->setRotation(Euler(0.f, 0.f, 90.f));
+        thrown->GetComponent<RigidBody>()->setPosition(thrown->transform().position() + Axis::Forward);
+    }
+
+    CoverAsAtTheEndOfARun();
+    GameStateManager::WaitComplete();
+    ExpectClearOfTheEndAtEveryShape(
+        [&rider, &knocked] { return std::vector{ShownMeshBounds(rider), ShownMeshBounds(knocked)}; });
+}
+
+TEST(RideCamera, AWreckBesideTheRepairPopupIsKeptClearOfTheDialAtEveryShape) {
+    DressedBike bike;
+    bike.camera.setMode(Mode::TPS1);
+    SceneObject& hud = SceneObject::Create("HUD");
+    Canvas& canvas = AddScreenCanvas(hud, "Canvas", 0);
+    canvas.object().AddComponent<UIAnimManager>();
+    AddDashboard(canvas);
+    BuildRepairPopup(canvas);
+    hud.SetActive(true);
+    RunFrames(2);
+    PopupCrashedUp::Show("SERIOUSLY DAMAGED!", "", [] {}, "", {}, {});
+
+    // Lying low on the right of the view, where the dial stands.
+    const Transform& view = Camera::main()->transform();
+    const Vec3 wreck = view.position() + view.forward() * 8.f + view.right() * 5.f - view.up() * 1.6f;
+    Framing& framing = *Brain().liveCamera()->GetComponent<Framing>();
+    framing.subject = [wreck] { return Bounds{wreck - Vec3{0.9f, 0.5f, 0.9f}, wreck + Vec3{0.9f, 0.5f, 0.9f}}; };
+    const RectTransform& dial = *hud.transform().FindDeep("Cluster")->object().GetComponent<RectTransform>();
+    for (const Vec2& screen : {Vec2{1280.f, 720.f}, Vec2{2400.f, 1080.f}, Vec2{1024.f, 768.f}}) {
+        App::screenSize = screen;
+        RunFor(1.f);
+        ASSERT_TRUE(PopupCrashedUp::IsShowing());
+        const std::vector<Rect> covers{ScreenCover::Shown(ScreenCover::Dialog).at(0), dial.screenRect()};
+        EXPECT_TRUE(ShownClearOf(framing.subject(), covers)) << screen.x;
     }
 }
 

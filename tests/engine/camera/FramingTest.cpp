@@ -157,5 +157,46 @@ TEST_F(FramedCamera, ACompanionCoverIsAvoidedOnlyOnceAPanelHasMovedTheView) {
     EXPECT_FALSE(Hides(keys));
 }
 
+TEST_F(FramedCamera, ACentredViewTakesInTheSurroundingsWhereTheyFitAndTheSubjectAloneWhereTheyDoNot) {
+    App::screenSize = {1280.f, 720.f};
+    framing->centers = true;
+    // A carton lying beside the subject, and then a spread far too wide for any shot.
+    for (const float across : {3.f, 400.f}) {
+        const Bounds beside{Vec3{-across, 0.f, -0.5f}, Vec3{-across + 1.f, 1.f, 0.5f}};
+        framing->surroundings = [beside](const Bounds&) { return beside; };
+        RunFor(2.f);
+        EXPECT_FALSE(Hides(*panel)) << across;
+        for (const Vec2& pixel : Seen()) EXPECT_TRUE(Rect({}, App::screenSize).Contains(pixel)) << across;
+        const Vec2 carton{camera.WorldToScreenPoint(beside.center())};
+        EXPECT_EQ(Rect({}, App::screenSize).Contains(carton), across < 100.f) << across;
+    }
+}
+
+TEST_F(FramedCamera, ACentredViewLooksDownAtItsPitchAndKeepsToAPartAcrossTheMiddleOfTheScreen) {
+    App::screenSize = {1280.f, 720.f};
+    // A panel over all but a narrow column on the left and a wider strip along the top.
+    panel->GetComponent<RectTransform>()->setPlace(At(Align::BottomRight, {}, {1536.f, 756.f}));
+    framing->centers = true;
+    framing->pitch = 45.f;
+    RunFor(2.f);
+    EXPECT_NEAR(Angle(view.transform().forward(), Flat(view.transform().forward())), 45.f, 0.5f);
+    for (const Vec2& pixel : Seen()) EXPECT_LT(pixel.x, 1280.f * 0.2f) << "in the column, not the strip";
+}
+
+TEST_F(FramedCamera, ASubjectDriftingBetweenTwoPartsThatAskAsMuchStaysInTheOneItIsFramedIn) {
+    App::screenSize = {1280.f, 720.f};
+    panel->GetComponent<RectTransform>()->setPlace(At(Align::Center, {}, {900.f, 1080.f}));
+    framing->keptPartShare = 0.8f;
+    target.transform().setPosition({-0.1f, 0.f, 0.f});
+    RunFor(1.f);
+    const bool onTheLeft = Seen().front().x < 640.f;
+    for (const float x : {0.1f, -0.1f, 0.1f}) {
+        target.transform().setPosition({onTheLeft ? x : -x, 0.f, 0.f});
+        RunFor(0.5f);
+        EXPECT_FALSE(Hides(*panel));
+        EXPECT_EQ(Seen().front().x < 640.f, onTheLeft);
+    }
+}
+
 }  // namespace
 }  // namespace Testing

@@ -6,6 +6,7 @@
 #include "engine/camera/Framing.h"
 #include "engine/camera/FreeLookCamera.h"
 #include "engine/physics/Physics.h"
+#include "gameplay/props/CrashTarget.h"
 
 namespace Content {
 namespace {
@@ -35,6 +36,14 @@ constexpr float CinematicAimHeight = 0.85f;  ///< metres
 constexpr float CinematicLead = 0.95f;
 constexpr float CornerClearance = 0.3f;  ///< metres of free space round the camera at the end of a run
 constexpr float WreckReach = 10.f;       ///< metres from a thrown rider within which the wreck is framed with him
+
+// The last shot of a run round a thrown rider, looked down on as a replay would. What he knocked over is taken in ring
+// by ring outward from him.
+constexpr float ThrownRiderPitch = 18.f;  ///< degrees
+constexpr float RiderRoom = 2.8f;         ///< metres across the ground that it takes in at least
+constexpr float ShotSpan = 5.5f;          ///< metres across the ground that it takes in at most
+constexpr float TargetReach = 6.f;        ///< metres
+constexpr float TargetRing = 1.f;         ///< metres
 
 // The swing from the cinematic point to behind the bike, which ends with the countdown.
 constexpr float SwingDelay = 1.3f;   ///< seconds
@@ -107,6 +116,8 @@ void AddChase(CameraController& controller, SceneObject& rotator, const Chase& c
     auto& framing = camera.object().AddComponent<Framing>();
     framing.covers = ScreenCover::Dialog;
     framing.companions = ScreenCover::Controls | ScreenCover::Advert;
+    // A rider who gets up beside a popup would otherwise send the view to and fro between its two sides.
+    framing.keptPartShare = 0.8f;
     controller.cameraDatas.back().winLoseOffset = {0.9f, 0.f, -0.6f};
 }
 
@@ -178,7 +189,9 @@ void DirectCinematic(VirtualCamera& camera, Ref<BikePhysics> bike, GameState sta
     Tween::KillByTarget(camera);
     const bool isEnding = state >= GameState::WaitGameOver && state <= GameState::Complete;
     // At the end the bike, or the thrown rider, is the picture; at the start the road ahead is part of it.
-    camera.GetComponent<Framing>()->centers = isEnding;
+    Framing& framing = *camera.GetComponent<Framing>();
+    framing.centers = isEnding;
+    framing.pitch = isEnding && bike && bike->InCrash() ? std::optional(ThrownRiderPitch) : std::nullopt;
     if (state == GameState::Play) {
         // Not at once: the blend to the chase camera still shows this one.
         Tween::Call(camera, SwingTime, [swing] { swing(0.f); });
@@ -226,6 +239,28 @@ Bounds Subject(const BikePhysics& bike, const RagdollActivator& crash) {
     return shown;
 }
 
+/// The last shot of a run round a thrown rider: room enough round him that he does not fill the picture, and what he
+/// knocked over, the nearest first, as far as a close shot takes in.
+Bounds ThrownRiderShot(const Bounds& subject) {
+    // Across the ground, as wide as a close shot, or as the subject and a ring round it where the wreck lies further.
+    const Vec2 widest = glm::max(Vec2{ShotSpan}, Vec2{subject.size().x, subject.size().z} + TargetRing);
+    Bounds shot = subject;
+    const Vec3 room = Vec3{RiderRoom, 0.f, RiderRoom} * 0.5f;
+    shot.Add(subject.center() - room);
+    shot.Add(subject.center() + room);
+    for (float reach = TargetRing; reach <= TargetReach; reach += TargetRing) {
+        for (const Ref<CrashTarget>& target : CrashTarget::all()) {
+            const Vec3 place = target->transform().position();
+            const float away = Distance(subject.ClosestPoint(place), place);
+            if (!target->IsKnocked() || away >= reach || away < reach - TargetRing) continue;
+            Bounds with = shot;
+            with.Add(ShownMeshBounds(target->object()));
+            if (with.size().x <= widest.x && with.size().z <= widest.y) shot = with;
+        }
+    }
+    return shot;
+}
+
 }  // namespace
 
 CameraController& AddCameras(BikePhysics& bike, const BikeLayout& layout) {
@@ -263,8 +298,12 @@ void StandBackInCrash(RagdollActivator& crash) {
     const Ref<BikePhysics> bike = crash.bikeController;
     const Ref<RagdollActivator> thrown = crash;
     for (const CameraController::CameraData& row : crash.cameraController->cameraDatas)
-        if (const auto framing = row.virtualCamera->GetComponent<Framing>())
+        if (const auto framing = row.virtualCamera->GetComponent<Framing>()) {
             framing->subject = [bike, thrown] { return bike && thrown ? Subject(*bike, *thrown) : Bounds{}; };
+            framing->surroundings = [bike](const Bounds& subject) {
+                return bike && bike->InCrash() ? ThrownRiderShot(subject) : Bounds{};
+            };
+        }
 }
 
 }  // namespace Content
