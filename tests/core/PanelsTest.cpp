@@ -6,8 +6,10 @@
 #include "core/ui/PopupMessage.h"
 #include "core/ui/PopupOptions.h"
 #include "core/ui/UIToast.h"
+#include "core/util/ParticleLockAt.h"
 #include "data/currency/CurrencyManager.h"
 #include "engine/host/App.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Slider.h"
 #include "support/MainScene.h"
@@ -140,6 +142,30 @@ TEST(Wallet, CountsUpOnceTheCoinsHaveArrived) {
     RunFor(0.3f);
     EXPECT_THAT(ScreenText(), Not(HasSubstr(total)));
     EXPECT_TRUE(RunUntil([&] { return Contains(ScreenText(), total); }, 2.f));
+}
+
+TEST(Wallet, CoinsDropIntoThePursesIconSmallerThanIt) {
+    LoadMainScene();
+    const CurrencyManager& wallet = *Scenes::FindComponents<CurrencyManager>().at(0);
+    const Transform& icon = *wallet.softFXPos;
+    const Rect box = icon.object().GetComponent<RectTransform>()->rect();
+    const float iconWidth =
+        Distance(icon.TransformPoint({box.min, 0.f}), icon.TransformPoint({box.max().x, box.min.y, 0.f}));
+    const ParticleSystem& coins = *wallet.softParticle->GetComponent<ParticleSystem>();
+
+    CurrencyManager::AddSoft(1234, Scenes::FindObject("UIManager")->transform());
+    int arrived = 0;
+    for (int frame = 0; frame < 120; ++frame, RunFrames()) {
+        for (const Particle& coin : coins.particles) {
+            if (Distance(coin.position, icon.position()) > iconWidth / 2.f) continue;
+            const float lived = InverseLerp(coin.startLifetime, 0.f, coin.remainingLifetime);
+            const float size =
+                coin.size * (coins.sizeOverLifetime.keys.empty() ? 1.f : coins.sizeOverLifetime.Evaluate(lived));
+            ++arrived;
+            EXPECT_LT(size, iconWidth) << "frame " << frame;
+        }
+    }
+    EXPECT_GT(arrived, 0);
 }
 
 }  // namespace

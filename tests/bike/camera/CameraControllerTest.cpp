@@ -141,8 +141,9 @@ TEST(RideCamera, AResetDropsTheBikeIntoThePictureThatTheChaseCameraShowsAtRest) 
         }
         float lowest = Infinity;
         for (int frame = 0; frame < 120; ++frame, RunFrames()) lowest = std::min(lowest, RearTyreOnScreen(bike));
-        // At rest the tyre stands a few per cent of the screen above the banner, and must not sink under it.
-        EXPECT_GT(lowest, atRest - 0.02f * App::screenSize.y) << (afterACrash ? "after a crash" : "by the key");
+        // At rest the tyre stands a few per cent of the screen above the banner, and must not sink under it. Lifted as
+        // in a fall off a ramp, the camera would look down on the drop and leave the tyre up to one per cent lower.
+        EXPECT_GT(lowest, atRest - 0.015f * App::screenSize.y) << (afterACrash ? "after a crash" : "by the key");
         DestroyNow(bike.physics.object());
         RunFrames();
     }
@@ -206,7 +207,7 @@ TEST(RideCamera, TheEndOfAThrowShowsTheRiderWithWhatHeKnockedOverBesideThePanel)
         return carton;
     };
     SceneObject& knocked = addCarton(lies + Axis::Right * 2.f);
-    addCarton(lies - Axis::Right * 2.5f);  // still standing, and left out
+    const SceneObject& standing = addCarton(lies - Axis::Right * 2.5f);  // still standing, and left out
     SceneObject& farAway = addCarton(lies + Axis::Forward * 30.f);
     level.SetActive(true);
     RunFrames(2);
@@ -219,6 +220,20 @@ TEST(RideCamera, TheEndOfAThrowShowsTheRiderWithWhatHeKnockedOverBesideThePanel)
     GameStateManager::WaitComplete();
     ExpectClearOfTheEndAtEveryShape(
         [&rider, &knocked] { return std::vector{ShownMeshBounds(rider), ShownMeshBounds(knocked)}; });
+
+    // The shot takes in the carton that he knocked over beside him, and neither the one still standing as near nor
+    // the one knocked over far away; it looks down on him at a replay's angle.
+    const Framing& framing = *Brain().liveCamera()->GetComponent<Framing>();
+    const Bounds shot = framing.surroundings(framing.subject());
+    const auto takesIn = [&shot](const SceneObject& carton) {
+        const Vec3 middle = ShownMeshBounds(carton).center();
+        return shot.ClosestPoint(middle) == middle;
+    };
+    EXPECT_TRUE(takesIn(knocked));
+    EXPECT_FALSE(takesIn(standing));
+    EXPECT_FALSE(takesIn(farAway));
+    const float pitch = -std::asin(Camera::main()->transform().forward().y) * RadToDeg;
+    EXPECT_NEAR(pitch, 18.f, 1.f);
 }
 
 TEST(RideCamera, AWreckBesideTheRepairPopupIsKeptClearOfTheDialAtEveryShape) {

@@ -9,12 +9,15 @@ namespace {
 constexpr float WordmarkScale = 0.62f;
 constexpr float NoticeWidth = 760.f;  ///< canvas units; the phone's dials and buttons flank the top edge
 
-void AddWordmark(Parent parent) {
-    // Small enough to stay in a corner above a start-up dialog at 16:9. Wider than that, the result's ad stands high on
-    // the left during an ad break, and the wordmark takes the other corner, in the sky that the pictures leave it.
-    const Place corner = WideLoadingPictures() ? At(Align::TopRight, {-48.f, -56.f}, {1060.f, 300.f})
-                                               : At(Align::TopLeft, {48.f, -56.f}, {1060.f, 300.f});
-    RectTransform& mark = AddRect(parent, "Wordmark", corner);
+/// Small enough to stay in a corner above a start-up dialog at 16:9. Wider than that, the result's ad stands high on
+/// the left during an ad break, and the wordmark takes the other corner, in the sky that the wide pictures leave it.
+Place WordmarkCorner(bool wide) {
+    return wide ? At(Align::TopRight, {-48.f, -56.f}, {1060.f, 300.f})
+                : At(Align::TopLeft, {48.f, -56.f}, {1060.f, 300.f});
+}
+
+RectTransform& AddWordmark(Parent parent) {
+    RectTransform& mark = AddRect(parent, "Wordmark", WordmarkCorner(WideLoadingPictures()));
     mark.transform().setLocalEulerAngles({0.f, 0.f, 4.f});
     mark.transform().setLocalScale(Vec3{WordmarkScale});
     Text& title = AddHudLabel(mark, "Title", Band(Align::Top, 210.f), "KICK<color=#FFCB3D>STAND</color>",
@@ -22,6 +25,7 @@ void AddWordmark(Parent parent) {
     title.outlineWidth = 0.035f;
     Image& plate = AddPlate(mark, "Motto", At(Align::BottomLeft, {14.f, 42.f}, {640.f, 62.f}), Theme::Accent);
     AddLabel(plate, "Label", Stretched(), "THE WHOLE CITY IS A RAMP", Theme::Heading);
+    return mark;
 }
 
 void AddStatusLine(AdsToast& toast) {
@@ -49,12 +53,15 @@ AdsToast& BuildAdsOverlay(Parent parent) {
 
     toast.loadingObject = AddRect(toast.content, "Loading").object();
     toast.loadingObject->AddComponent<DesignedOverlay>();
-    toast.loadingImage = AddLoadingPicture(toast.loadingObject);
+    // The pictures that follow are of the composition on show, and the wordmark stays in the sky that it leaves.
+    const auto mark = std::make_shared<Ref<RectTransform>>();
+    toast.loadingImage = AddLoadingPicture(toast.loadingObject, [toast = Ref(toast), mark](bool wide) {
+        toast->loadingSpriteInReoucesFolder = LoadingPicturePaths();
+        if (*mark) (*mark)->setPlace(WordmarkCorner(wide));
+    });
     toast.aspectRatioFitter = toast.loadingImage->GetComponent<AspectRatioFitter>();
-    AddWordmark(toast.loadingObject);
+    *mark = AddWordmark(toast.loadingObject);
     AddStatusLine(toast);
-
-    toast.loadingSpriteInReoucesFolder = LoadingPicturePaths();
     toast.messages = {
         "Wheelies, drifts and jumps all pay cash.",
         "Ride into a beacon in the city to start a mission.",

@@ -3,6 +3,8 @@
 
 #include "content/screens/start/LoadingPictures.h"
 
+#include <map>
+
 #include "content/bikes/BikeDressing.h"
 #include "content/models/bikes/BikeModels.h"
 #include "content/models/kit/Painter.h"
@@ -169,6 +171,71 @@ std::string PathOf(const Composition& shape, const Poster& poster) {
     return std::string(shape.folder) + poster.name;
 }
 
+/// What each loading picture that has been made shows, so that a picture can be swapped for the same poster in the
+/// other composition. The pictures are kept for the run, so their addresses stay theirs.
+struct Made {
+    const Composition* shape;
+    const Poster* poster;
+};
+
+std::map<const Sprite*, Made>& MadePictures() {
+    static auto& made = *new std::map<const Sprite*, Made>;
+    return made;
+}
+
+std::shared_ptr<Sprite> Remember(std::shared_ptr<Sprite> sprite, const Composition& shape, const Poster& poster) {
+    MadePictures()[sprite.get()] = {&shape, &poster};
+    return sprite;
+}
+
+std::optional<Made> MadeOf(const std::shared_ptr<Sprite>& sprite) {
+    const auto found = sprite ? MadePictures().find(sprite.get()) : MadePictures().end();
+    if (found == MadePictures().end()) return {};
+    return found->second;
+}
+
+/// Keeps a loading picture in the composition for the screen's shape, which a desktop window may change at any time.
+/// The picture is laid out for the composition that it shows, which, while the new one is still to be painted, may
+/// still be the old one.
+class LoadingPictureShape : public Component {
+public:
+    Ref<Image> picture;
+    Ref<AspectRatioFitter> fitter;
+    std::function<void(bool wide)> onShown;
+
+    /// Places the picture in its parent for the composition that it shows.
+    void LayOut(const Composition& shape) {
+        laidOut = &shape;
+        const Vec2 size{float(shape.width), float(Height)};
+        // Narrower than its own shape, the wide picture gives up its left edge rather than the sky kept for the
+        // wordmark.
+        picture->rectTransform().setPlace(&shape == &Wide ? At(Align::Right, {}, size) : Centered(size));
+        fitter->aspectRatio = size.x / size.y;
+        Layout::MarkDirty(picture->rectTransform());
+        if (onShown) onShown(&shape == &Wide);
+    }
+
+private:
+    void OnEnable() override {
+        if (picture) Update();
+    }
+
+    /// Before the picture's reveal looks at it, which keeps a painted picture up until its successor is painted.
+    void Update() override {
+        const Composition& wanted = ForScreen();
+        const std::optional<Made> made = MadeOf(picture->sprite);
+        if (made && made->shape != &wanted) picture->sprite = Resources::Load<Sprite>(PathOf(wanted, *made->poster));
+    }
+
+    void LateUpdate() override {
+        const std::optional<Made> made = MadeOf(picture->sprite);
+        const Composition& shown = made ? *made->shape : ForScreen();
+        if (&shown != laidOut) LayOut(shown);
+    }
+
+    const Composition* laidOut = nullptr;
+};
+
 }  // namespace
 
 void RegisterLoadingPictures() {
@@ -177,11 +244,13 @@ void RegisterLoadingPictures() {
     for (const Composition* shape : {&Standard, &Wide}) {
         for (const Poster& poster : Posters) {
             if (shape == &ahead) {
-                Resources::Add<Sprite>(PathOf(*shape, poster),
-                                       [texture = PaintPoster(*shape, poster)] { return Sprite::Create(texture); });
+                Resources::Add<Sprite>(PathOf(*shape, poster), [shape, &poster, texture = PaintPoster(*shape, poster)] {
+                    return Remember(Sprite::Create(texture), *shape, poster);
+                });
             } else {
-                Resources::Add<Sprite>(PathOf(*shape, poster),
-                                       [shape, &poster] { return Sprite::Create(PaintPoster(*shape, poster)); });
+                Resources::Add<Sprite>(PathOf(*shape, poster), [shape, &poster] {
+                    return Remember(Sprite::Create(PaintPoster(*shape, poster)), *shape, poster);
+                });
             }
         }
     }
@@ -204,18 +273,19 @@ Rect LoadingPictureBike() {
     return {square.min / size, square.size / size};
 }
 
-Image& AddLoadingPicture(Parent parent) {
+Image& AddLoadingPicture(Parent parent, std::function<void(bool wide)> onShown) {
     Image& ground = AddImage(parent, "Ground", Stretched(), Colors::White);
     ground.gradient = {{{0.f, Theme::Night}, {1.f, Lerp(Theme::Night, Posters[0].zenith, 0.6f)}}};
-    const Composition& shape = ForScreen();
-    const Vec2 size{float(shape.width), float(Height)};
-    // Narrower than its own shape, the wide picture gives up its left edge rather than the sky kept for the wordmark.
-    Image& picture = AddImage(parent, "Picture", &shape == &Wide ? At(Align::Right, {}, size) : Centered(size));
-    picture.sprite = Resources::Load<Sprite>(PathOf(shape, Posters[0]));
+    Image& picture = AddImage(parent, "Picture", Stretched());
+    picture.sprite = Resources::Load<Sprite>(PathOf(ForScreen(), Posters[0]));
+    auto& shape = picture.object().AddComponent<LoadingPictureShape>();
     picture.object().AddComponent<PictureReveal>();
     auto& fitter = picture.object().AddComponent<AspectRatioFitter>();
     fitter.mode = AspectRatioFitter::Mode::CoverParent;
-    fitter.aspectRatio = float(shape.width) / Height;
+    shape.picture = picture;
+    shape.fitter = fitter;
+    shape.onShown = std::move(onShown);
+    shape.LayOut(ForScreen());
     return picture;
 }
 
