@@ -73,8 +73,9 @@ private:
             if (!stored.is_object()) throw FileError("not a JSON object");
             values = std::move(stored);
         } catch (const std::exception& error) {
-            Log::Error("[Preferences] {} is unreadable: {}", path.string(), error.what());
-            Files::KeepAside(path);
+            const auto kept = Files::KeepAside(path);
+            Log::Error("[Preferences] {} is unreadable: {}; {}", path.string(), error.what(),
+                       Files::KeptAsideNote(kept));
             return;
         }
         if (DropAllButValues() || skippedNested) {

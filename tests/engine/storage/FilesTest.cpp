@@ -34,12 +34,35 @@ TEST(Files, AProcessKilledWhileItWritesLeavesOneWholeFile) {
     }
 }
 
+TEST(Files, EveryDamagedCopyIsKeptUntilTooManyCameAfterIt) {
+    const fs::path path = App::dataFolder / "bike.gd";
+    const std::string lookalikes[] = {"bike.gd.bad.01", "bike.gd.bad.x", "bike.gd.bad.-1", "bike.gd.bad.2.tmp"};
+    for (const std::string& name : lookalikes) Files::Write(App::dataFolder / name, "not ours");
+    const auto content = [](int round) { return fmt::format("damaged in round {}", round); };
+
+    std::vector<fs::path> copies;
+    for (int round = 0; round < Files::KeptDamagedCopies + 3; ++round) {
+        Files::Write(path, content(round));
+        copies.push_back(Files::KeepAside(path));
+        EXPECT_EQ(copies.back().filename(), round == 0 ? "bike.gd.bad" : fmt::format("bike.gd.bad.{}", round));
+        EXPECT_FALSE(fs::exists(path));
+        for (int earlier = 0; earlier <= round; ++earlier) {
+            const bool isKept = round - earlier < Files::KeptDamagedCopies;
+            EXPECT_EQ(Files::Read(copies[size_t(earlier)]), isKept ? std::optional(content(earlier)) : std::nullopt)
+                << "round " << round << ", copy " << earlier;
+        }
+    }
+    for (const std::string& name : lookalikes) EXPECT_EQ(Files::Read(App::dataFolder / name), "not ours") << name;
+    EXPECT_EQ(Files::KeepAside(path), fs::path()) << "there is no file left to move";
+}
+
 TEST(Preferences, AnUnreadableFileIsKeptAsideAndOnlyAChangeIsWritten) {
     const fs::path path = App::dataFolder / "preferences.json";
     Files::Write(path, "{\"volume\": ");
     ExpectError("is unreadable");
     EXPECT_EQ(Preferences::GetInt("volume", 3), 3);
     EXPECT_EQ(Files::Read(fs::path(path) += ".bad"), "{\"volume\": ");
+    EXPECT_EQ(LogCount("kept as preferences.json.bad"), 1);
 
     Preferences::SetFloat("volume", 1.f);
     Preferences::Save();
