@@ -86,7 +86,7 @@ std::vector<unsigned> CopyNumbers(const fs::path& path) {
 
 }  // namespace
 
-std::optional<std::string> Read(const fs::path& path) {
+std::optional<std::string> Read(const fs::path& path, size_t largest) {
     const Descriptor file(path, O_RDONLY);
     if (!file.IsOpen()) {
         if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
@@ -97,6 +97,7 @@ std::optional<std::string> Read(const fs::path& path) {
     while (const ssize_t count = ::read(file.number, block.data(), block.size())) {
         if (count > 0) {
             content.append(block.data(), static_cast<size_t>(count));
+            if (content.size() > largest) Fail("read", path, EFBIG);
         } else if (errno != EINTR) {
             Fail("read", path, errno);
         }

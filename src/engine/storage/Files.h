@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -16,8 +17,9 @@ public:
 
 namespace Files {
 
-/// The whole content, or nothing when there is no such file. Throws `FileError`.
-std::optional<std::string> Read(const std::filesystem::path& path);
+/// The whole content, or nothing when there is no such file. Throws `FileError`, also for a file of more than `largest`
+/// bytes, before reading much beyond them.
+std::optional<std::string> Read(const std::filesystem::path& path, size_t largest = std::numeric_limits<size_t>::max());
 /// For a file that the game cannot go on without. Throws `InputError` when it is missing or unreadable.
 std::string ReadInput(const std::filesystem::path& path);
 

@@ -15,6 +15,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::string Nested(int depth, std::string_view open, std::string_view close) {
+    std::string text;
+    for (int level = 0; level < depth; ++level) text += open;
+    text += "1";
+    for (int level = 0; level < depth; ++level) text += close;
+    return text;
+}
+
+fs::path PreferencesPath(std::string_view suffix = "") {
+    return App::dataFolder / fmt::format("preferences.json{}", suffix);
+}
+
 TEST(Files, AProcessKilledWhileItWritesLeavesOneWholeFile) {
     const fs::path path = App::dataFolder / "save";
     const std::string versions[] = {std::string(300'000, 'a'), std::string(100'000, 'b')};
@@ -57,11 +69,11 @@ TEST(Files, EveryDamagedCopyIsKeptUntilTooManyCameAfterIt) {
 }
 
 TEST(Preferences, AnUnreadableFileIsKeptAsideAndOnlyAChangeIsWritten) {
-    const fs::path path = App::dataFolder / "preferences.json";
+    const fs::path path = PreferencesPath();
     Files::Write(path, "{\"volume\": ");
     ExpectError("is unreadable");
     EXPECT_EQ(Preferences::GetInt("volume", 3), 3);
-    EXPECT_EQ(Files::Read(fs::path(path) += ".bad"), "{\"volume\": ");
+    EXPECT_EQ(Files::Read(PreferencesPath(".bad")), "{\"volume\": ");
     EXPECT_EQ(LogCount("kept as preferences.json.bad"), 1);
 
     Preferences::SetFloat("volume", 1.f);
@@ -74,23 +86,16 @@ TEST(Preferences, AnUnreadableFileIsKeptAsideAndOnlyAChangeIsWritten) {
 }
 
 TEST(Preferences, OnlyTopLevelNumbersAndTextsAreKeptHoweverDeepTheFileIsNested) {
-    const fs::path path = App::dataFolder / "preferences.json";
-    const auto nested = [](int depth, std::string_view open, std::string_view close) {
-        std::string text;
-        for (int level = 0; level < depth; ++level) text += open;
-        text += "1";
-        for (int level = 0; level < depth; ++level) text += close;
-        return text;
-    };
+    const fs::path path = PreferencesPath();
     Files::Write(path, fmt::format(R"({{"volume": 7, "deep": {}, "deeper": {}, "sound": true, "gone": null,
                                       "name": "Rider", "brightness": 0.5, "list": [1, 2]}})",
-                                   nested(10'000, "{\"a\": ", "}"), nested(100'000, "[", "]")));
+                                   Nested(10'000, "{\"a\": ", "}"), Nested(100'000, "[", "]")));
 
     EXPECT_EQ(Preferences::GetInt("volume"), 7);
     EXPECT_EQ(Preferences::GetString("name"), "Rider");
     EXPECT_EQ(Preferences::GetFloat("brightness"), 0.5f);
     for (const char* key : {"deep", "deeper", "sound", "gone", "list"}) EXPECT_FALSE(Preferences::HasKey(key)) << key;
-    EXPECT_FALSE(fs::exists(fs::path(path) += ".bad")) << "an object is not set aside";
+    EXPECT_FALSE(fs::exists(PreferencesPath(".bad"))) << "an object is not set aside";
 
     Preferences::Save();
     const auto written = Files::Read(path);
@@ -99,6 +104,40 @@ TEST(Preferences, OnlyTopLevelNumbersAndTextsAreKeptHoweverDeepTheFileIsNested) 
     EXPECT_EQ(nlohmann::json::parse(*written),
               nlohmann::json::parse(R"({"volume": 7, "name": "Rider", "brightness": 0.5})"));
 }
+
+TEST(Preferences, TextsLongerThanAnyTheGameWritesAreDropped) {
+    const std::string longest(Preferences::LongestText, 'u');
+    Files::Write(PreferencesPath(),
+                 fmt::format(R"({{"UserId": "{}", "motto": "{}x", "volume": 7}})", longest, longest));
+    EXPECT_EQ(Preferences::GetString("UserId"), longest);
+    EXPECT_FALSE(Preferences::HasKey("motto"));
+
+    Preferences::Save();
+    EXPECT_EQ(nlohmann::json::parse(*Files::Read(PreferencesPath())),
+              (nlohmann::json{{"UserId", longest}, {"volume", 7}}));
+}
+
+/// The parameter is how many bytes the file holds beyond the largest that is read.
+class LargePreferences : public testing::TestWithParam<size_t> {};
+
+TEST_P(LargePreferences, AreSetAsideAsDamaged) {
+    const size_t size = Preferences::LargestFile + GetParam();
+    std::string text = R"({"volume": 7)";
+    for (int key = 0; text.size() + 40 < size; ++key) text += fmt::format(R"(, "key{}": {})", key, key);
+    text += std::string(size - text.size() - 1, ' ') + "}";
+    Files::Write(PreferencesPath(), text);
+    const bool isTooLarge = GetParam() > 0;
+    if (isTooLarge) ExpectError("kept as preferences.json.bad");
+
+    EXPECT_EQ(Preferences::GetInt("volume"), isTooLarge ? 0 : 7);
+    EXPECT_EQ(Preferences::HasKey("key1000"), !isTooLarge);
+    EXPECT_EQ(fs::exists(PreferencesPath(".bad")), isTooLarge);
+    Preferences::SetInt("volume", 8);
+    Preferences::Save();
+    EXPECT_EQ(fs::file_size(PreferencesPath()) < 100, isTooLarge) << "only what the game holds is written";
+}
+
+INSTANTIATE_TEST_SUITE_P(Preferences, LargePreferences, testing::Values(0, 1, 50'000'000));
 
 }  // namespace
 }  // namespace Testing
