@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/host/App.h"
+#include "engine/storage/OutsideJson.h"
 #include "engine/storage/Preferences.h"
 #include "support/Fixture.h"
 
@@ -66,6 +67,13 @@ TEST(Files, EveryDamagedCopyIsKeptUntilTooManyCameAfterIt) {
     }
     for (const std::string& name : lookalikes) EXPECT_EQ(Files::Read(App::dataFolder / name), "not ours") << name;
     EXPECT_EQ(Files::KeepAside(path), fs::path()) << "there is no file left to move";
+}
+
+TEST(OutsideJson, NestsAsDeepAsItMayAndNoDeeper) {
+    for (const auto& [open, close] : {std::pair{"[", "]"}, {"{\"a\": ", "}"}}) {
+        EXPECT_NO_THROW(ParseOutsideJson(Nested(DeepestOutsideJson, open, close))) << open;
+        EXPECT_THROW(ParseOutsideJson(Nested(DeepestOutsideJson + 1, open, close)), JsonTooDeep) << open;
+    }
 }
 
 TEST(Preferences, AnUnreadableFileIsKeptAsideAndOnlyAChangeIsWritten) {
