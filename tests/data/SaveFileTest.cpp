@@ -109,10 +109,26 @@ TEST_P(DamagedSave, IsKeptAsideAndANewGameStarts) {
     ExpectNewGame();
     DataManager::Save();
     EXPECT_EQ(Files::Read(SavePath(".bad")), damaged);
+    EXPECT_EQ(LogCount(fmt::format("kept as {}.gd.bad", App::identifier)), 1);
     EXPECT_TRUE(FileData::Load<GameData>(App::identifier));
 }
 
 INSTANTIATE_TEST_SUITE_P(SaveFile, DamagedSave, testing::Values(0, 5000));
+
+TEST(SaveFile, ASaveDamagedAgainKeepsTheCopyOfTheFirst) {
+    const std::string save = RealSave();
+    AllowError("is unreadable");
+    std::vector<std::string> damaged;
+    for (size_t round = 0; round < 3; ++round) {
+        damaged.push_back(save.substr(0, 1000 * round));
+        Files::Write(SavePath(), damaged.back());
+        PlayAndQuit(+[] {});  // sets the damaged save aside and saves a new game at the quit
+    }
+    EXPECT_EQ(Files::Read(SavePath(".bad")), damaged[0]);
+    EXPECT_EQ(Files::Read(SavePath(".bad.1")), damaged[1]);
+    EXPECT_EQ(Files::Read(SavePath(".bad.2")), damaged[2]);
+    EXPECT_TRUE(FileData::Load<GameData>(App::identifier));
+}
 
 TEST(SaveFile, AMissingRecordIsTakenFromTheNewGameAndTheRestLoads) {
     const auto partial = Nrbf::Decode<GameData>(RealSave());

@@ -42,8 +42,8 @@ std::shared_ptr<void> FileData::Read(std::string_view fileName, const Nrbf::Reco
         if (debugLog) Log::Info("[LoadData] Done: {}", fileName);
         return record;
     } catch (const std::exception& failure) {
-        Log::Error("[LoadData] {} is unreadable: {}", path.string(), failure.what());
-        Files::KeepAside(path);
+        const auto kept = Files::KeepAside(path);
+        Log::Error("[LoadData] {} is unreadable: {}; {}", path.string(), failure.what(), Files::KeptAsideNote(kept));
         return nullptr;
     }
 }

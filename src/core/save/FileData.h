@@ -19,7 +19,8 @@ public:
         Write(fileName, Nrbf::Encode(data), error, debugLog);
     }
 
-    /// Null when there is no such file or it cannot be read. An unreadable file is kept as "<name>.gd.bad".
+    /// Null when there is no such file or it cannot be read. An unreadable file is kept as a damaged copy
+    /// beside it, "<name>.gd.bad" the first.
     template <Nrbf::Record T>
     static std::shared_ptr<T> Load(std::string_view fileName, bool debugLog = false) {
         return std::static_pointer_cast<T>(Read(fileName, Nrbf::infoOf<T>, debugLog));

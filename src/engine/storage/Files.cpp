@@ -4,9 +4,13 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
+#include <optional>
 #include <system_error>
+#include <vector>
 
 #include "engine/base/InputError.h"
 
@@ -49,9 +53,40 @@ int WriteThrough(const fs::path& path, std::string_view content) {
     return ::fdatasync(file.number) == 0 ? 0 : errno;
 }
 
+/// Damaged copy `number` of the file named `name`: "<name>.bad" is the first, then "<name>.bad.1" and so on.
+std::string CopyName(std::string_view name, unsigned number) {
+    return number == 0 ? fmt::format("{}.bad", name) : fmt::format("{}.bad.{}", name, number);
+}
+
+/// Which damaged copy of the file named `name` the file named `found` is, if it is one.
+std::optional<unsigned> CopyNumber(std::string_view found, std::string_view name) {
+    const std::string first = CopyName(name, 0);
+    if (found == first) return 0;
+    if (!found.starts_with(first + ".")) return std::nullopt;
+    const std::string_view digits = found.substr(first.size() + 1);
+    unsigned number = 0;
+    const bool isNumber = std::from_chars(digits.data(), digits.data() + digits.size(), number).ec == std::errc();
+    // Only a name that we give: no sign, no leading zero, nothing after the digits.
+    if (!isNumber || found != CopyName(name, number)) return std::nullopt;
+    return number;
+}
+
+/// The numbers of the damaged copies of `path` that are there, oldest first.
+std::vector<unsigned> CopyNumbers(const fs::path& path) {
+    const std::string name = path.filename().string();
+    std::vector<unsigned> numbers;
+    std::error_code failure;  // An unlistable folder lists no copies, and `KeepAside` then overwrites none.
+    for (fs::directory_iterator entry(path.parent_path(), failure), end; !failure && entry != end;
+         entry.increment(failure)) {
+        if (const auto number = CopyNumber(entry->path().filename().string(), name)) numbers.push_back(*number);
+    }
+    std::ranges::sort(numbers);
+    return numbers;
+}
+
 }  // namespace
 
-std::optional<std::string> Read(const fs::path& path) {
+std::optional<std::string> Read(const fs::path& path, size_t largest) {
     const Descriptor file(path, O_RDONLY);
     if (!file.IsOpen()) {
         if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
@@ -62,6 +97,7 @@ std::optional<std::string> Read(const fs::path& path) {
     while (const ssize_t count = ::read(file.number, block.data(), block.size())) {
         if (count > 0) {
             content.append(block.data(), static_cast<size_t>(count));
+            if (content.size() > largest) Fail("read", path, EFBIG);
         } else if (errno != EINTR) {
             Fail("read", path, errno);
         }
@@ -91,9 +127,23 @@ void Write(const fs::path& path, std::string_view content) {
     Fail("write", path, code);
 }
 
-void KeepAside(const fs::path& path) {
-    std::error_code ignored;  // Where renaming fails, so will the write that we guard against.
-    fs::rename(path, fs::path(path) += ".bad", ignored);
+fs::path KeepAside(const fs::path& path) {
+    const std::string name = path.filename().string();
+    const std::vector<unsigned> numbers = CopyNumbers(path);
+    const fs::path copy = path.parent_path() / CopyName(name, numbers.empty() ? 0 : numbers.back() + 1);
+    std::error_code failure;  // Where renaming fails, so will the write that we guard against.
+    if (fs::exists(copy, failure)) return {};
+    fs::rename(path, copy, failure);
+    if (failure) return {};
+    // The new copy is one more than those listed.
+    for (size_t oldest = 0; numbers.size() + 1 - oldest > KeptDamagedCopies; ++oldest) {
+        fs::remove(path.parent_path() / CopyName(name, numbers[oldest]), failure);
+    }
+    return copy;
+}
+
+std::string KeptAsideNote(const fs::path& copy) {
+    return copy.empty() ? "it could not be set aside" : fmt::format("kept as {}", copy.filename().string());
 }
 
 }  // namespace Engine::Files

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -16,8 +17,9 @@ public:
 
 namespace Files {
 
-/// The whole content, or nothing when there is no such file. Throws `FileError`.
-std::optional<std::string> Read(const std::filesystem::path& path);
+/// The whole content, or nothing when there is no such file. Throws `FileError`, also for a file of more than `largest`
+/// bytes, before reading much beyond them.
+std::optional<std::string> Read(const std::filesystem::path& path, size_t largest = std::numeric_limits<size_t>::max());
 /// For a file that the game cannot go on without. Throws `InputError` when it is missing or unreadable.
 std::string ReadInput(const std::filesystem::path& path);
 
@@ -25,8 +27,16 @@ std::string ReadInput(const std::filesystem::path& path);
 /// either the old content or the new, whole. Throws `FileError`.
 void Write(const std::filesystem::path& path, std::string_view content);
 
-/// Renames an unreadable file to "<name>.bad", so that the next write does not destroy what might be recovered.
-void KeepAside(const std::filesystem::path& path);
+/// Damaged copies kept beside each file, as "<name>.bad", then "<name>.bad.1", "<name>.bad.2"... in the order they
+/// were set aside. Past this many, the oldest goes.
+constexpr int KeptDamagedCopies = 5;
+
+/// Renames an unreadable file to its next damaged copy, so that the next write destroys neither what might be
+/// recovered from it nor the copies set aside before. Returns the copy's path, or an empty path when the file could
+/// not be moved.
+std::filesystem::path KeepAside(const std::filesystem::path& path);
+/// For a log line, where `KeepAside` put a file: "kept as save.gd.bad.2", or that it is still in its place.
+std::string KeptAsideNote(const std::filesystem::path& copy);
 
 }  // namespace Files
 }  // namespace Engine

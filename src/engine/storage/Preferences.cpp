@@ -58,36 +58,33 @@ private:
     }
 
     void Load() {
-        bool skippedNested = false;
         try {
-            const auto text = Files::Read(path);
+            const auto text = Files::Read(path, Preferences::LargestFile);
             if (!text) return;
-            // Every object or list inside the top-level one is left out as the file is read, however deep it goes,
-            // so that nothing nested is ever built, compared or written back.
-            Json stored = Json::parse(*text, [&](int depth, Json::parse_event_t event, Json&) {
-                const bool opensNested = depth > 0 && (event == Json::parse_event_t::object_start ||
-                                                       event == Json::parse_event_t::array_start);
-                skippedNested |= opensNested;
-                return !opensNested;
-            });
+            Json stored = Json::parse(*text);
             if (!stored.is_object()) throw FileError("not a JSON object");
             values = std::move(stored);
         } catch (const std::exception& error) {
-            Log::Error("[Preferences] {} is unreadable: {}", path.string(), error.what());
-            Files::KeepAside(path);
+            const auto kept = Files::KeepAside(path);
+            Log::Error("[Preferences] {} is unreadable: {}; {}", path.string(), error.what(),
+                       Files::KeptAsideNote(kept));
             return;
         }
-        if (DropAllButValues() || skippedNested) {
-            Log::Warning("[Preferences] {}: dropped the entries that are neither numbers nor texts", path.string());
+        if (DropAllButValues()) {
+            Log::Warning("[Preferences] {}: dropped the entries that the game does not write", path.string());
             hasChanged = true;
         }
     }
 
-    /// Preferences hold whole numbers, fractions and texts. Returns whether anything else was there.
+    /// Preferences hold whole numbers, fractions and texts of the lengths the game writes. Returns whether anything
+    /// else was there. However deep a value nests, it is built and freed without recursion, and the file's size
+    /// bounds what it can cost.
     bool DropAllButValues() {
         bool dropped = false;
         for (auto entry = values.begin(); entry != values.end();) {
-            const bool isValue = entry->is_number() || entry->is_string();
+            const bool isValue =
+                entry->is_number() ||
+                (entry->is_string() && entry->get_ref<const std::string&>().size() <= Preferences::LongestText);
             dropped |= !isValue;
             entry = isValue ? std::next(entry) : values.erase(entry);
         }

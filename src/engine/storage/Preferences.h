@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,13 @@ namespace Engine {
 /// time: reading it as another gives the fallback.
 class Preferences {
 public:
+    /// A larger file is set aside as damaged and not read: the game's own stays under a kilobyte, and each save
+    /// writes the whole file through to the disk.
+    static constexpr size_t LargestFile = 512 * 1024;  ///< bytes
+    /// Longer texts in the file are dropped. The longest that the game stores is the user id, a GUID of 36
+    /// characters or the attribution service's install id; the other texts are ids and tick counts.
+    static constexpr size_t LongestText = 128;  ///< bytes
+
     static bool HasKey(std::string_view key);
 
     static int GetInt(std::string_view key, int fallback = 0);

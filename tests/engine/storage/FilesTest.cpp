@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/host/App.h"
+#include "engine/storage/OutsideJson.h"
 #include "engine/storage/Preferences.h"
 #include "support/Fixture.h"
 
@@ -14,6 +15,18 @@ namespace Testing {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string Nested(int depth, std::string_view open, std::string_view close) {
+    std::string text;
+    for (int level = 0; level < depth; ++level) text += open;
+    text += "1";
+    for (int level = 0; level < depth; ++level) text += close;
+    return text;
+}
+
+fs::path PreferencesPath(std::string_view suffix = "") {
+    return App::dataFolder / fmt::format("preferences.json{}", suffix);
+}
 
 TEST(Files, AProcessKilledWhileItWritesLeavesOneWholeFile) {
     const fs::path path = App::dataFolder / "save";
@@ -34,12 +47,42 @@ TEST(Files, AProcessKilledWhileItWritesLeavesOneWholeFile) {
     }
 }
 
+TEST(Files, EveryDamagedCopyIsKeptUntilTooManyCameAfterIt) {
+    const fs::path path = App::dataFolder / "bike.gd";
+    const std::string lookalikes[] = {"bike.gd.bad.01", "bike.gd.bad.x", "bike.gd.bad.-1", "bike.gd.bad.2.tmp"};
+    for (const std::string& name : lookalikes) Files::Write(App::dataFolder / name, "not ours");
+    const auto content = [](int round) { return fmt::format("damaged in round {}", round); };
+
+    std::vector<fs::path> copies;
+    for (int round = 0; round < Files::KeptDamagedCopies + 3; ++round) {
+        Files::Write(path, content(round));
+        copies.push_back(Files::KeepAside(path));
+        EXPECT_EQ(copies.back().filename(), round == 0 ? "bike.gd.bad" : fmt::format("bike.gd.bad.{}", round));
+        EXPECT_FALSE(fs::exists(path));
+        for (int earlier = 0; earlier <= round; ++earlier) {
+            const bool isKept = round - earlier < Files::KeptDamagedCopies;
+            EXPECT_EQ(Files::Read(copies[size_t(earlier)]), isKept ? std::optional(content(earlier)) : std::nullopt)
+                << "round " << round << ", copy " << earlier;
+        }
+    }
+    for (const std::string& name : lookalikes) EXPECT_EQ(Files::Read(App::dataFolder / name), "not ours") << name;
+    EXPECT_EQ(Files::KeepAside(path), fs::path()) << "there is no file left to move";
+}
+
+TEST(OutsideJson, NestsAsDeepAsItMayAndNoDeeper) {
+    for (const auto& [open, close] : {std::pair{"[", "]"}, {"{\"a\": ", "}"}}) {
+        EXPECT_NO_THROW(ParseOutsideJson(Nested(DeepestOutsideJson, open, close))) << open;
+        EXPECT_THROW(ParseOutsideJson(Nested(DeepestOutsideJson + 1, open, close)), JsonTooDeep) << open;
+    }
+}
+
 TEST(Preferences, AnUnreadableFileIsKeptAsideAndOnlyAChangeIsWritten) {
-    const fs::path path = App::dataFolder / "preferences.json";
+    const fs::path path = PreferencesPath();
     Files::Write(path, "{\"volume\": ");
     ExpectError("is unreadable");
     EXPECT_EQ(Preferences::GetInt("volume", 3), 3);
-    EXPECT_EQ(Files::Read(fs::path(path) += ".bad"), "{\"volume\": ");
+    EXPECT_EQ(Files::Read(PreferencesPath(".bad")), "{\"volume\": ");
+    EXPECT_EQ(LogCount("kept as preferences.json.bad"), 1);
 
     Preferences::SetFloat("volume", 1.f);
     Preferences::Save();
@@ -51,23 +94,16 @@ TEST(Preferences, AnUnreadableFileIsKeptAsideAndOnlyAChangeIsWritten) {
 }
 
 TEST(Preferences, OnlyTopLevelNumbersAndTextsAreKeptHoweverDeepTheFileIsNested) {
-    const fs::path path = App::dataFolder / "preferences.json";
-    const auto nested = [](int depth, std::string_view open, std::string_view close) {
-        std::string text;
-        for (int level = 0; level < depth; ++level) text += open;
-        text += "1";
-        for (int level = 0; level < depth; ++level) text += close;
-        return text;
-    };
+    const fs::path path = PreferencesPath();
     Files::Write(path, fmt::format(R"({{"volume": 7, "deep": {}, "deeper": {}, "sound": true, "gone": null,
                                       "name": "Rider", "brightness": 0.5, "list": [1, 2]}})",
-                                   nested(10'000, "{\"a\": ", "}"), nested(100'000, "[", "]")));
+                                   Nested(10'000, "{\"a\": ", "}"), Nested(100'000, "[", "]")));
 
     EXPECT_EQ(Preferences::GetInt("volume"), 7);
     EXPECT_EQ(Preferences::GetString("name"), "Rider");
     EXPECT_EQ(Preferences::GetFloat("brightness"), 0.5f);
     for (const char* key : {"deep", "deeper", "sound", "gone", "list"}) EXPECT_FALSE(Preferences::HasKey(key)) << key;
-    EXPECT_FALSE(fs::exists(fs::path(path) += ".bad")) << "an object is not set aside";
+    EXPECT_FALSE(fs::exists(PreferencesPath(".bad"))) << "an object is not set aside";
 
     Preferences::Save();
     const auto written = Files::Read(path);
@@ -76,6 +112,40 @@ TEST(Preferences, OnlyTopLevelNumbersAndTextsAreKeptHoweverDeepTheFileIsNested) 
     EXPECT_EQ(nlohmann::json::parse(*written),
               nlohmann::json::parse(R"({"volume": 7, "name": "Rider", "brightness": 0.5})"));
 }
+
+TEST(Preferences, TextsLongerThanAnyTheGameWritesAreDropped) {
+    const std::string longest(Preferences::LongestText, 'u');
+    Files::Write(PreferencesPath(),
+                 fmt::format(R"({{"UserId": "{}", "motto": "{}x", "volume": 7}})", longest, longest));
+    EXPECT_EQ(Preferences::GetString("UserId"), longest);
+    EXPECT_FALSE(Preferences::HasKey("motto"));
+
+    Preferences::Save();
+    EXPECT_EQ(nlohmann::json::parse(*Files::Read(PreferencesPath())),
+              (nlohmann::json{{"UserId", longest}, {"volume", 7}}));
+}
+
+/// The parameter is how many bytes the file holds beyond the largest that is read.
+class LargePreferences : public testing::TestWithParam<size_t> {};
+
+TEST_P(LargePreferences, AreSetAsideAsDamaged) {
+    const size_t size = Preferences::LargestFile + GetParam();
+    std::string text = R"({"volume": 7)";
+    for (int key = 0; text.size() + 40 < size; ++key) text += fmt::format(R"(, "key{}": {})", key, key);
+    text += std::string(size - text.size() - 1, ' ') + "}";
+    Files::Write(PreferencesPath(), text);
+    const bool isTooLarge = GetParam() > 0;
+    if (isTooLarge) ExpectError("kept as preferences.json.bad");
+
+    EXPECT_EQ(Preferences::GetInt("volume"), isTooLarge ? 0 : 7);
+    EXPECT_EQ(Preferences::HasKey("key1000"), !isTooLarge);
+    EXPECT_EQ(fs::exists(PreferencesPath(".bad")), isTooLarge);
+    Preferences::SetInt("volume", 8);
+    Preferences::Save();
+    EXPECT_EQ(fs::file_size(PreferencesPath()) < 100, isTooLarge) << "only what the game holds is written";
+}
+
+INSTANTIATE_TEST_SUITE_P(Preferences, LargePreferences, testing::Values(0, 1, 50'000'000));
 
 }  // namespace
 }  // namespace Testing
