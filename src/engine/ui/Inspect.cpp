@@ -4,6 +4,7 @@
 
 #include "engine/base/Strings.h"
 #include "engine/host/App.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Image.h"
@@ -91,6 +92,12 @@ bool IsOverlayOver(const SceneObject& coverer, const Transform& text) {
     return false;
 }
 
+/// A control's caption, if it has one.
+std::string LabelOf(const SceneObject& control) {
+    const Ref<Text> label = control.GetComponentInChildren<Text>();
+    return label ? std::string(Trim(label->plainText())) : std::string();
+}
+
 std::string WidgetPath(const SceneObject& object) {
     std::string path = object.name;
     const Transform* at = object.transform().parent().get();
@@ -105,16 +112,26 @@ float PixelsPerUnit(const ShownRect& shown) {
     return Distance(low, high) * shown.zoom;
 }
 
-/// Whether a text can be seen, and the first later graphic over it that is neither a part of it nor a designed
-/// overlay. An opaque designed overlay hides the text on purpose.
+/// A designed overlay over `own` that nothing shows through: a sheet, not a shade.
+bool IsOpaqueOverlayOver(const ShownRect& other, const Transform& own) {
+    return dynamic_cast<const Image*>(other.graphic) && other.graphic->color.a * other.tint.a >= Opaque &&
+           IsOverlayOver(other.graphic->object(), own);
+}
+
+/// Whether a text can be seen, the first later graphic over it that is neither a part of it nor a designed overlay,
+/// and the first opaque designed overlay whose top or bottom edge runs across its letters. An opaque designed overlay
+/// that covers the text wholly hides it on purpose; one that ends beside a word leaves whole letters, but one that
+/// ends across them leaves their tops or their feet showing.
 struct Cover {
     bool hidden = false;
     std::optional<std::string> by;
+    std::optional<std::string> cutBy;
 };
 
 Cover CoverOf(const std::vector<ShownRect>& order, size_t index, Rect ink) {
     const Transform& own = order[index].rect->transform();
     Cover cover;
+    std::vector<const Transform*> sheets;  ///< opaque designed overlays over a part of the text so far
     for (size_t later = index + 1; later < order.size(); ++later) {
         const ShownRect& other = order[later];
         if (!other.graphic || other.graphic->transform().IsChildOf(own)) continue;
@@ -124,12 +141,52 @@ Cover CoverOf(const std::vector<ShownRect>& order, size_t index, Rect ink) {
             if (!cover.by) cover.by = WidgetPath(other.graphic->object());
             continue;
         }
+        if (!IsOpaqueOverlayOver(other, own)) continue;
         const Vec2 shortOf = ink.size - Overlap(*pixels, ink).size;
-        const bool opaque =
-            other.graphic->color.a * other.tint.a >= Opaque && std::max(shortOf.x, shortOf.y) < Tolerance;
-        if (opaque && dynamic_cast<const Image*>(other.graphic)) return {.hidden = true};
+        if (std::max(shortOf.x, shortOf.y) < Tolerance) return {.hidden = true};
+        // What lies on a sheet that already covers the text shows no edge of its own.
+        const auto onSheet = [&](const Transform* sheet) { return other.graphic->transform().IsChildOf(*sheet); };
+        if (shortOf.y >= Tolerance && !cover.cutBy && std::ranges::none_of(sheets, onSheet))
+            cover.cutBy = WidgetPath(other.graphic->object());
+        sheets.push_back(&other.graphic->transform());
     }
     return cover;
+}
+
+/// A control that a player can see: the box, picture or icon that it is drawn as.
+std::optional<Rect> ControlFace(const ShownRect& shown) {
+    const auto* image = dynamic_cast<const Image*>(shown.graphic);
+    const Ref<Control> control = image ? shown.rect->object().GetComponent<Control>() : Ref<Control>();
+    if (!control || !control->enabled()) return {};
+    const bool draws = image->drawsBox || image->sprite || !image->icon.empty();
+    if (!draws || image->color.a * shown.tint.a < LeastCoveringAlpha) return {};
+    return shown.VisiblePart(shown.rect->screenRect());
+}
+
+/// Whether an object is a part of a designed overlay, as the controls of a popup are.
+bool IsInOverlay(const Transform& transform) {
+    for (const Transform* at = &transform; at; at = at->parent().get())
+        if (at->object().GetComponent<DesignedOverlay>()) return true;
+    return false;
+}
+
+/// The first opaque designed overlay that covers a part of a control of the screen and leaves the rest of it
+/// showing, as a button that peeks out beside a popup and looks as if it could still be pressed. None when one covers
+/// it wholly. A popup that opens over another leaves that one showing beside it on purpose, as the way back.
+std::optional<std::string> PeekOf(const std::vector<ShownRect>& order, size_t index, Rect face) {
+    const Transform& own = order[index].rect->transform();
+    if (IsInOverlay(own)) return {};
+    std::optional<std::string> cutBy;
+    for (size_t later = index + 1; later < order.size(); ++later) {
+        const ShownRect& other = order[later];
+        if (!other.graphic || other.graphic->transform().IsChildOf(own) || !IsOpaqueOverlayOver(other, own)) continue;
+        const std::optional<Rect> pixels = other.VisiblePart(other.rect->screenRect());
+        if (!pixels || !Overlaps(*pixels, face)) continue;
+        const Vec2 shortOf = face.size - Overlap(*pixels, face).size;
+        if (std::max(shortOf.x, shortOf.y) < Tolerance) return {};
+        if (!cutBy) cutBy = WidgetPath(other.graphic->object());
+    }
+    return cutBy;
 }
 
 /// The nearest panel that a text lies on: a box of colour, not a picture, an icon or a ring.
@@ -189,6 +246,25 @@ std::vector<LayoutFault> LayoutFaults(float fewestPixels) {
             fault(std::move(*spill));
         const float pixels = static_cast<const Text*>(shown.graphic)->smallestLetterSize() * PixelsPerUnit(shown);
         if (pixels > 0.f && pixels < fewestPixels) fault(fmt::format("is {:.1f} pixels tall", pixels));
+    }
+    return faults;
+}
+
+std::vector<LayoutFault> PopupEdgeFaults() {
+    Layout::RebuildDirty();
+    const std::vector<ShownRect>& order = DrawOrder();
+    std::vector<LayoutFault> faults;
+    for (size_t index = 0; index < order.size(); ++index) {
+        const ShownRect& shown = order[index];
+        const SceneObject& object = shown.rect->object();
+        if (const std::optional<Rect> face = ControlFace(shown))
+            if (std::optional<std::string> cutBy = PeekOf(order, index, *face))
+                faults.push_back({WidgetPath(object), LabelOf(object), "peeks out from under " + *cutBy});
+        std::string text = ReadableText(shown);
+        if (text.empty() || !shown.VisiblePart(GlyphPixels(shown))) continue;
+        const std::optional<Rect> ink = shown.VisiblePart(InkPixels(shown));
+        if (const Cover cover = ink ? CoverOf(order, index, *ink) : Cover{}; !cover.hidden && cover.cutBy)
+            faults.push_back({WidgetPath(object), std::move(text), "is cut across by the edge of " + *cover.cutBy});
     }
     return faults;
 }

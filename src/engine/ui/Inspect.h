@@ -22,12 +22,12 @@ struct TapTarget {
 /// Finds a whole visible label (in any case) or an object's name. Of several, the topmost that a tap reaches.
 TapTarget FindTapTarget(std::string_view labelOrName);
 
-/// A visible text that a player cannot read whole.
+/// A visible text that a player cannot read whole, or a control that shows only in part.
 struct LayoutFault {
-    std::string widget;  ///< the text's object and the two above it, as "Panel/Stats/Caption"
-    std::string text;
+    std::string widget;  ///< the object and the two above it, as "Panel/Stats/Caption"
+    std::string text;    ///< of a control, its caption, if it has one
     /// "is cut off by its rectangle", "... by the screen", "runs over the edge of ...", "is 8 pixels tall",
-    /// "is covered by ..."
+    /// "is covered by ...", "is cut across by the edge of ...", "peeks out from under ..."
     std::string problem;
 };
 
@@ -35,5 +35,11 @@ struct LayoutFault {
 /// smaller than `fewestPixels` to the em, or that lies under a later panel, picture or text that is not a
 /// `DesignedOverlay`.
 std::vector<LayoutFault> LayoutFaults(float fewestPixels = 11.f);
+
+/// Where an opaque `DesignedOverlay` ends across what lies beneath it: every visible text whose letters its top or
+/// bottom edge cuts, so that their tops or their feet show, and every control of the screen (not of another popup)
+/// that it covers in part, so that the rest peeks out as if it could still be pressed. Kept apart from
+/// `LayoutFaults`, as some screens still leave such stubs beside a popup.
+std::vector<LayoutFault> PopupEdgeFaults();
 
 }  // namespace Engine::Inspect

@@ -232,6 +232,28 @@ TEST_F(Ui, TheLayoutCheckNamesTextThatIsCutOffTinyOrCovered) {
     EXPECT_THAT(LayoutFaultList(), ::testing::Contains("Root/Canvas/Fine SMALL is 5.0 pixels tall"));
 }
 
+TEST_F(Ui, APopupsEdgeNamesTheLettersItCutsAcrossAndTheButtonLeftPeekingOut) {
+    const TextStyle style{.size = 40.f};
+    AddText(canvas, "Cut", Centered({400.f, 60.f}, {0.f, 300.f}), "CUT", style);
+    AddText(canvas, "Beside", Centered({400.f, 60.f}, {-500.f, 100.f}), "BESIDE", style);
+    AddText(canvas, "Hidden", Centered({400.f, 60.f}, {0.f, 100.f}), "HIDDEN", style);
+    AddImage(canvas, "Stub", Centered({88.f, 88.f}, {540.f, 100.f})).object().AddComponent<Button>();
+    AddImage(canvas, "Under", Centered({88.f, 88.f}, {300.f, 100.f})).object().AddComponent<Button>();
+    Image& sheet = AddImage(canvas, "Sheet", Centered({1000.f, 400.f}, {0.f, 100.f}), Colors::Black);
+    sheet.object().AddComponent<DesignedOverlay>();
+    // On the part of the sheet that covers "BESIDE", its edges show nothing.
+    AddImage(sheet, "Knob", Centered({40.f, 16.f}, {-480.f, 0.f}), Colors::White);
+    RunFrames();
+
+    std::vector<std::string> faults;
+    for (const Inspect::LayoutFault& fault : Inspect::PopupEdgeFaults())
+        faults.push_back(fmt::format("{} {} {}", fault.widget, fault.text, fault.problem));
+    EXPECT_THAT(faults,
+                ::testing::UnorderedElementsAre("Root/Canvas/Cut CUT is cut across by the edge of Root/Canvas/Sheet",
+                                                "Root/Canvas/Stub  peeks out from under Root/Canvas/Sheet"));
+    EXPECT_THAT(LayoutFaultList(), ::testing::IsEmpty());
+}
+
 TEST_F(Ui, ARadialFillCoversItsShareOfTheImage) {
     Image& square = AddImage(canvas, "Square", Centered({400.f, 400.f}));
     square.fillMode = FillMode::Clockwise;
