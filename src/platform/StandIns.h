@@ -16,7 +16,7 @@ void InstallStandIns(const std::filesystem::path& servicesFile);
 ///       "remote": "slow",                                     short for {"mode": "slow"}
 ///       "ads": {
 ///         "mode": "ok",                                       "ok", "slow", "fail", "silent" or "offline"
-///         "delay": 0.5,                                       seconds until an answer; 4 when slow, else 0
+///         "delay": 0.5,                                       seconds to an answer, an hour at most; 4 if slow, else 0
 ///         "outcomes": {"rewarded.load": ["fail", "slow"],     taken in turn, and then the mode holds again
 ///                      "banner.load": "silent"},              for every such request
 ///         "values": {"rewardedSeconds": 2}

@@ -58,5 +58,16 @@ TEST(StandInScript, OutcomesAreTakenInTurnAndAnsweredOnLaterFramesEvenWhilePause
     EXPECT_THAT(answers, ElementsAre("c failed", "d loaded", "a loaded"));
 }
 
+TEST(StandInScript, ADelayTooLongToCountIsAnHour) {
+    ScriptStandIns(R"({"ads": {"delay": 1e308}})");
+    bool answered = false;
+    Platform::Get<Platform::MobileAds>().Load(Platform::FullScreenFormat::Rewarded, "a",
+                                              [&answered](auto, auto) { answered = true; });
+    RunFor(3599.f, 3.f);
+    EXPECT_FALSE(answered);
+    RunFor(2.f, 3.f);
+    EXPECT_TRUE(answered);
+}
+
 }  // namespace
 }  // namespace Testing
