@@ -5,8 +5,9 @@
 
 namespace Platform {
 
-/// Installs the local stand-in of every service and starts `events.jsonl` anew in the data folder. `servicesFile`,
-/// unless empty, holds their script. Throws `Engine::InputError` when it is unreadable or malformed.
+/// Installs the local stand-in of every service and starts `events.jsonl` anew in the data folder, which it makes.
+/// `servicesFile`, unless empty, holds their script. Throws `Engine::InputError` when it is unreadable or malformed,
+/// before it has made or changed anything in the data folder.
 void InstallStandIns(const std::filesystem::path& servicesFile);
 
 /// Replaces the script of all stand-ins; `source` names it in errors. A service that it leaves out succeeds.

@@ -1,5 +1,7 @@
+#include "app/Application.h"
 #include "engine/base/InputError.h"
 #include "engine/host/App.h"
+#include "engine/host/TemporaryFolder.h"
 #include "engine/storage/Files.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/standin/EventLog.h"
@@ -41,6 +43,18 @@ TEST(StandInScript, ARejectedFileLeavesTheLastRunsEventsAsTheyWere) {
         Files::Write(path, script);
         EXPECT_THAT([&] { Platform::InstallStandIns(path); }, ThrowsMessage<InputError>(HasSubstr(message)));
         EXPECT_EQ(Files::Read(Platform::EventLog::file()), earlier) << message;
+    }
+}
+
+TEST(StandInScript, ARejectedFileMakesNoDataFolder) {
+    const TemporaryFolder scratch;
+    const auto path = scratch.path() / "services.json";
+    for (const char* script : {R"({"ads": )", R"({"adds": "ok"})"}) {
+        Files::Write(path, script);
+        EXPECT_THROW(SetUpApplication({.dataFolder = scratch.path() / "new" / "data", .servicesFile = path}),
+                     InputError)
+            << script;
+        EXPECT_FALSE(std::filesystem::exists(scratch.path() / "new")) << script;
     }
 }
 
