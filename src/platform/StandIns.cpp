@@ -52,7 +52,7 @@ void InstallStandIns(const std::filesystem::path& servicesFile) {
     if (!servicesFile.empty()) script = ParseScript(Engine::Files::ReadInput(servicesFile), servicesFile.string());
     InstallServices();
     if (script) StandIn::ScriptAll(*script, servicesFile.string());
-    // Only once the script has been taken, so that a rejected one leaves the last run's events.
+    // Only once the script has been taken, so that a rejected one leaves the last run's events, or no folder at all.
     EventLog::Open();
 }
 

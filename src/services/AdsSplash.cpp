@@ -18,8 +18,16 @@
 namespace Game {
 namespace {
 
-constexpr float FadeInStep = 0.05f;  ///< volume gained in a frame
+constexpr float FadeInStep = 0.05f;   ///< volume gained in a frame
+constexpr float AdsStartLimit = 5.f;  ///< seconds that start-up waits for the ad service to answer
 constexpr char MustWait[] = "Game logic must wait while AdsSplash.IsShowing is set";
+
+/// Runs on the adapter's object, which outlives start-up, so that an ad service that answers after start-up has gone
+/// on still starts the ads: the loads that it was asked for meanwhile, and the banner if start-up has ended.
+Routine StartAdsService(Ref<AdmobHelper> admob) {
+    co_await admob->DOInit({});
+    if (!AdsSplash::IsShowing && AdsManager::IsShowBannerRequest) AdsManager::InitBanner();
+}
 
 }  // namespace
 
@@ -71,7 +79,9 @@ Routine AdsSplash::DOLoad() {
     co_await Attempt(CheckForUpdate());
     co_await Attempt(StartAdsNetwork());
 
-    if (UMP::CanRequestAds() && !AdsManager::IsExemptOrInReview()) co_await Attempt(LoadFirstRunAds());
+    // The first-run ads wait for a service that has not answered yet, and stay due for the next start.
+    const bool mayLoadFirstRunAds = !adsStart.IsRunning() && UMP::CanRequestAds() && !AdsManager::IsExemptOrInReview();
+    if (mayLoadFirstRunAds) co_await Attempt(LoadFirstRunAds());
     if (mrecAd && mrecAd->isCanShowAd()) co_return co_await RunAgeGate();
     co_await waitForSeconds();
     co_await IECheckToShowInterOpen();
@@ -92,7 +102,11 @@ Routine AdsSplash::StartAdsNetwork() {
     Announce("Ads manager init...", 0.4f);
     FirebaseManager::LogEvent("ad_manganger_init");
     co_await waitForSeconds();
-    co_await AdsManager::ADMOB()->DOInit({});
+    const Ref<AdmobHelper> admob = AdsManager::ADMOB();
+    adsStart = admob->StartRoutine(StartAdsService(admob));
+    co_await Until([start = adsStart] { return !start.IsRunning(); }, AdsStartLimit);
+    if (adsStart.IsRunning())
+        Log::Warning("{}The ad service has not answered in {} s: on without it", TAG, AdsStartLimit);
 }
 
 Routine AdsSplash::IECheckToShowInterOpen() {

@@ -91,7 +91,8 @@ private:
     /// Logs an error that leaves the step, so that the sequence goes on.
     static Routine Attempt(Routine step);
 
-    int tempAge = 0;  ///< of the last year picked, accepted or not; 0 before the first
+    RoutineHandle adsStart;  ///< the ad service's start, which runs on when start-up stops waiting for it
+    int tempAge = 0;         ///< of the last year picked, accepted or not; 0 before the first
     int _yearSelected = WallClock::now().year - 16;
     bool _consentIsOn = false;
 };

@@ -1,6 +1,7 @@
 #include "ads/native/AdmobNativeUI.h"
 #include "ads/native/KestroAd.h"
 #include "ads/networks/AdmobHelper.h"
+#include "core/debug/DebugMode.h"
 #include "data/DataManager.h"
 #include "engine/host/App.h"
 #include "engine/render/Camera.h"
@@ -11,6 +12,7 @@ namespace Testing {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::SizeIs;
 
 KestroAd& StartNativeAds() {
@@ -77,6 +79,51 @@ TEST(NativeAd, RetriesAfterFourEightAndSixteenSecondsAndThenOnlyOnAChangeOfState
     GameStateManager::Main();
     RunFor(60.f, 10.f);
     EXPECT_THAT(RecordedEvents("nativeAds", "request"), SizeIs(5));
+}
+
+/// A plugin's answer of the given members, and one more that nests `depth` levels deep.
+std::string NestedAnswer(const std::string& members, int depth) {
+    return fmt::format(R"({{{}, "extra": {}{}}})", members, std::string(depth, '['), std::string(depth, ']'));
+}
+
+/// A placement that loads only when it reloads, and never shows by itself.
+KestroAd& SpawnGaragePlacement(Ref<Canvas> canvas) {
+    return Spawn<KestroAd>([&canvas](KestroAd& ad) {
+        ad.placementName = "Garage";
+        ad.canvas = canvas;
+        ad.loadOnStart = ad.showOnLoaded = false;
+    });
+}
+
+TEST(NativeAd, AnAnswerNestedTooDeepIsRefused) {
+    KestroAd& ad = SpawnGaragePlacement(StartNativeAds().canvas);
+    for (const auto& [depth, source] : {std::pair{70, "Unknown"}, {10, "Deep"}}) {
+        ad.OnPluginMessage("OnAdLoaded", NestedAnswer(R"("adSourceName": "Deep")", depth));
+        EXPECT_EQ(ad.adSource(), source) << depth;
+    }
+}
+
+TEST(NativeAd, APaidAnswerThatCannotBeReadStillPausesForTheInterstitialAndReloads) {
+    KestroAd& interstitial = StartNativeAds();
+    KestroAd& garage = SpawnGaragePlacement(interstitial.canvas);
+    const std::string paid = R"("valueMicros": 5000, "precision": 1, "currencyCode": "USD")";
+    int requests = 0;
+    for (const std::string& answer : {std::string("[]"), std::string(R"({"valueMicros": )"), NestedAnswer(paid, 70),
+                                      std::string(R"({"valueMicros": 1e300, "precision": 1})")}) {
+        for (KestroAd* ad : {&interstitial, &garage}) ad->OnPluginMessage("OnAdPaid", answer);
+        RunFrames(2);
+        EXPECT_EQ(Time::scale(), 0.f) << answer;
+        for (KestroAd* ad : {&interstitial, &garage}) ad->OnPluginMessage("OnAdDestroyed", "");
+        RunFor(float(garage.timeAutoReload) + 1.f, 20.f);
+        EXPECT_EQ(Time::scale(), 1.f);
+        EXPECT_THAT(RecordedEvents("nativeAds", "request"), SizeIs(++requests)) << answer;
+    }
+    EXPECT_THAT(RecordedEvents("analytics", "paid_ad_impression"), IsEmpty());
+
+    DebugMode::SetIsOn(true);
+    ExpectError("Failed to parse AdValueData JSON");
+    garage.OnPluginMessage("OnAdPaid", "[]");
+    EXPECT_EQ(LogCount("Failed to parse AdValueData JSON"), 1);
 }
 
 TEST(NativeAdCounters, AreKeptApartByPlacementAndNeverDivideByZero) {

@@ -1,5 +1,7 @@
+#include "app/Application.h"
 #include "engine/base/InputError.h"
 #include "engine/host/App.h"
+#include "engine/host/TemporaryFolder.h"
 #include "engine/storage/Files.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/standin/EventLog.h"
@@ -44,6 +46,18 @@ TEST(StandInScript, ARejectedFileLeavesTheLastRunsEventsAsTheyWere) {
     }
 }
 
+TEST(StandInScript, ARejectedFileMakesNoDataFolder) {
+    const TemporaryFolder scratch;
+    const auto path = scratch.path() / "services.json";
+    for (const char* script : {R"({"ads": )", R"({"adds": "ok"})"}) {
+        Files::Write(path, script);
+        EXPECT_THROW(SetUpApplication({.dataFolder = scratch.path() / "new" / "data", .servicesFile = path}),
+                     InputError)
+            << script;
+        EXPECT_FALSE(std::filesystem::exists(scratch.path() / "new")) << script;
+    }
+}
+
 TEST(StandInScript, OutcomesAreTakenInTurnAndAnsweredOnLaterFramesEvenWhilePaused) {
     ScriptStandIns(R"({"ads": {"outcomes": {"rewarded.load": ["slow", "silent", "fail"]}}})");
     Time::setScale(0.f);
@@ -56,6 +70,17 @@ TEST(StandInScript, OutcomesAreTakenInTurnAndAnsweredOnLaterFramesEvenWhilePause
     EXPECT_THAT(answers, testing::IsEmpty());
     RunFor(5.f);
     EXPECT_THAT(answers, ElementsAre("c failed", "d loaded", "a loaded"));
+}
+
+TEST(StandInScript, ADelayTooLongToCountIsAnHour) {
+    ScriptStandIns(R"({"ads": {"delay": 1e308}})");
+    bool answered = false;
+    Platform::Get<Platform::MobileAds>().Load(Platform::FullScreenFormat::Rewarded, "a",
+                                              [&answered](auto, auto) { answered = true; });
+    RunFor(3599.f, 3.f);
+    EXPECT_FALSE(answered);
+    RunFor(2.f, 3.f);
+    EXPECT_TRUE(answered);
 }
 
 }  // namespace

@@ -86,6 +86,20 @@ TEST(StartUp, TakesAReturningPlayerNoLongerThanItsOwnWaits) {
     EXPECT_TRUE(RunUntil([] { return IsInSight("BannerAd"); }, 1.f));
 }
 
+TEST(StartUp, GoesOnWithoutAnAdServiceThatIsLateAndStartsTheAdsWhenItAnswers) {
+    LoadStartScene(R"({"ads": {"delay": 40}})");
+    ExpectStartUpToEnd(15.f);
+    EXPECT_THAT(RecordedEventNames("ads"), testing::ElementsAre("initialize"));
+    EXPECT_TRUE(AdsSplash::isShowBanner());
+
+    // Every answer of the service takes as long: the loads that start-up asked for go out once it has answered.
+    RunFor(40.f, 10.f);
+    EXPECT_THAT(RequestedUnits("interstitial"), SizeIs(1));
+    EXPECT_THAT(RequestedUnits("rewarded"), SizeIs(1));
+    EXPECT_FALSE(IsInSight("BannerAd"));
+    EXPECT_TRUE(RunUntil([] { return IsInSight("BannerAd"); }, 45.f));
+}
+
 TEST(StartUp, GoesOnWithoutItsOptionalPartsAndPastAStepThatThrows) {
     AdsSplash& splash = LoadStartScene();
     Destroy(splash.GetComponent<AdmobMrec>());

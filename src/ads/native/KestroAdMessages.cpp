@@ -64,7 +64,14 @@ void KestroAd::OnAdImpression(const std::string& text) {
 void KestroAd::OnAdPaid(const std::string& adValueJson) {
     Print("OnAdPaid: + " + adValueJson);
     Reach(AdEvent::ShowSuccess);
-    AdsManager::LogImpressionData(mediation, placementName, adUnitId(), AdValueData::Parse(adValueJson).ToAdValue());
+    // An impression whose value cannot be read goes unlogged; the reload and the pause follow all the same.
+    std::optional<AdValueData> value;
+    try {
+        value = AdValueData::Parse(adValueJson);
+    } catch (const std::exception& error) {
+        Print(fmt::format("Failed to parse AdValueData JSON: {}", error.what()), Log::Level::Error);
+    }
+    if (value) AdsManager::LogImpressionData(mediation, placementName, adUnitId(), value->ToAdValue());
     if (timeAutoReload > 0) ReloadAd(float(timeAutoReload));
     if (type == AdType::NativeInter) AdsManager::PauseApp(true);
 }

@@ -30,7 +30,13 @@ std::string AdResponseData::ToString() const {
 
 AdValueData AdValueData::Parse(const std::string& json) {
     const auto parsed = Engine::ParseOutsideJson(json);
-    return {parsed.value("valueMicros", int64_t{0}), parsed.value("precision", 0), parsed.value("currencyCode", "")};
+    // A number with a fraction, or one beyond 64 bits, has no whole value to take.
+    const auto whole = [&parsed](const char* key) {
+        const nlohmann::json member = parsed.value(key, nlohmann::json(0));
+        if (!member.is_number_integer()) throw std::invalid_argument(fmt::format("{} is not a whole number", key));
+        return member.get<int64_t>();
+    };
+    return {whole("valueMicros"), int(whole("precision")), parsed.value("currencyCode", "")};
 }
 
 }  // namespace Base::Ads

@@ -27,7 +27,7 @@ struct AdValueData {
     int precision = 0;
     std::string currencyCode;
 
-    /// Throws on a malformed message.
+    /// Throws on a malformed message, or one whose numbers are not whole.
     static AdValueData Parse(const std::string& json);
     Platform::AdValue ToAdValue() const { return {valueMicros, Platform::AdValuePrecision(precision), currencyCode}; }
 };

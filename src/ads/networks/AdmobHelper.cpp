@@ -22,6 +22,10 @@ Routine AdmobHelper::DOInit(InitCallback onInitDone) {
             {.raiseEventsOnMainThread = true, .pauseAppBehindAdsOnIos = true},
             Guarded(this, [this, onInitDone](const auto& adapters) { OnServiceStarted(adapters, onInitDone); }));
         co_await Until([this] { return !isInitializing; });
+    } else if (isInitializing) {
+        // Answered now with false; the service's own answer follows, so that a start-up that gave up on a slow
+        // service still has its loads made when the service comes.
+        lateCallers.push_back(onInitDone);
     }
     onInitDone(serviceStarted);
     co_await NextFrame();
@@ -38,6 +42,7 @@ void AdmobHelper::OnServiceStarted(const std::optional<MobileAds::AdapterStates>
     }
     isInitializing = false;
     onInitDone(serviceStarted);
+    for (const InitCallback& caller : std::exchange(lateCallers, {})) caller(serviceStarted);
     Print("Initialize: DONE " + ToText(serviceStarted));
 }
 

@@ -127,6 +127,7 @@ private:
 
     bool serviceStarted = false;
     bool isInitializing = false;
+    std::vector<InitCallback> lateCallers;  ///< of `DOInit` while the service was starting
 
     AdSlot rewardInter{.type = AdType::RewardInter,
                        .placementName = "DefaultRewardedVideo",

@@ -59,8 +59,7 @@ Routine FirebaseManager::DoCheckStatus(RemoteDefaults remoteDefaultConfig, float
         Log::Write(isAvailable ? Log::Level::Info : Log::Level::Error,
                    fmt::format("{}CheckDependencies: {}", TAG, answer));
     });
-    for (float elapsed = 0.f; Status() == FirebaseStatus::Checking && elapsed < timeOut; elapsed += Time::delta())
-        co_await NextFrame();
+    co_await Until([] { return Status() != FirebaseStatus::Checking; }, timeOut);
     if (Status() != FirebaseStatus::Available) co_return;
 
     StartAnalytics();

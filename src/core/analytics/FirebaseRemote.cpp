@@ -110,8 +110,7 @@ Routine FirebaseManager::InstallDefaults(RemoteDefaults defaults, float timeOut)
         RemoteStatus = FirebaseStatus::Faulted;
         Log::Error("{}RemoteConfig Initialized {}", TAG, error.what());
     }
-    for (float elapsed = 0.f; RemoteStatus == FirebaseStatus::Initialing && elapsed < timeOut; elapsed += Time::delta())
-        co_await NextFrame();
+    co_await Until([] { return RemoteStatus != FirebaseStatus::Initialing; }, timeOut);
 }
 
 Routine FirebaseManager::DoFetchRemoteData(StatusCallback status, int cacheExpirationHours, float timeOut) {
@@ -130,11 +129,10 @@ Routine FirebaseManager::DoFetchRemoteData(StatusCallback status, int cacheExpir
 
     LogFetchEvent(FirebaseStatus::Fetching);
     FetchAsync([status](FirebaseStatus outcome) { EndFetch(status, outcome); }, cacheExpirationHours);
-    float elapsed = 0.f;
-    for (; RemoteStatus == FirebaseStatus::Fetching && elapsed < timeOut; elapsed += Time::delta())
-        co_await NextFrame();
+    const double asked = Time::preciseNow();
+    co_await Until([] { return RemoteStatus != FirebaseStatus::Fetching; }, timeOut);
     if (RemoteStatus != FirebaseStatus::Fetching) co_return;
-    Log::Error("{} TimeOut {}", FetchTag, FormatNumber(elapsed, "0.0"));
+    Log::Error("{} TimeOut {}", FetchTag, FormatNumber(float(Time::preciseNow() - asked), "0.0"));
     EndFetch(status, FirebaseStatus::TimeOut);
 }
 

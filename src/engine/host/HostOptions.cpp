@@ -67,9 +67,6 @@ void HostOptions::Apply() const {
     App::screenSize = {width, height};
     App::assetFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
     App::dataFolder = dataFolder.empty() ? UserDataFolder() / App::identifier : dataFolder;
-    // A folder that cannot be made shows itself at the first save, which tells the player.
-    std::error_code ignored;
-    std::filesystem::create_directories(App::dataFolder, ignored);
 }
 
 }  // namespace Engine

@@ -20,7 +20,8 @@ struct HostOptions {
 
     /// Takes the options over these values. Throws `InputError` for an unknown or malformed one.
     void Parse(const std::vector<std::string>& arguments);
-    /// Describes the machine to `App`, whose identifier must be set.
+    /// Describes the machine to `App`, whose identifier must be set. Makes no folder: whoever writes first does, once
+    /// the services file has been accepted.
     void Apply() const;
 };
 

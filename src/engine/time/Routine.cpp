@@ -75,6 +75,9 @@ private:
             case Wait::Kind::Seconds: return laterFrame && Time::preciseNow() + Slack >= deadline;
             case Wait::Kind::RealSeconds: return laterFrame && Time::preciseRealNow() + Slack >= deadline;
             case Wait::Kind::Condition: return moment == Moment::Update && TestCondition();
+            case Wait::Kind::ConditionWithin:
+                return moment == Moment::Update &&
+                       (TestCondition() || (laterFrame && Time::preciseNow() + Slack >= deadline));
             case Wait::Kind::EndOfFrame: return moment == Moment::EndOfFrame;
         }
         return false;

@@ -14,13 +14,13 @@ struct RoutineRun;
 
 /// What a routine is waiting for.
 struct Wait {
-    enum class Kind { NextFrame, Seconds, RealSeconds, Condition, EndOfFrame };
+    enum class Kind { NextFrame, Seconds, RealSeconds, Condition, ConditionWithin, EndOfFrame };
 
     Kind kind = Kind::NextFrame;
     float seconds = 0.f;
     std::function<bool()> condition;
 
-    bool await_ready() const { return kind == Kind::Condition && condition(); }
+    bool await_ready() const { return (kind == Kind::Condition || kind == Kind::ConditionWithin) && condition(); }
     template <class Promise>
     void await_suspend(std::coroutine_handle<Promise> routine) const {
         Begin(*routine.promise().run);
@@ -44,6 +44,10 @@ inline Wait RealSeconds(float seconds) {
 /// Tests at once, then once a frame.
 inline Wait Until(std::function<bool()> condition) {
     return {Wait::Kind::Condition, 0.f, std::move(condition)};
+}
+/// The same, for at most `seconds` of game time: for a service that may never answer. Test again to know which ended.
+inline Wait Until(std::function<bool()> condition, float seconds) {
+    return {Wait::Kind::ConditionWithin, seconds, std::move(condition)};
 }
 /// Until after this frame has been drawn.
 inline Wait EndOfFrame() {

@@ -20,6 +20,7 @@ std::filesystem::path file() {
 }
 
 void Open() {
+    // A folder that cannot be made shows itself at the first save, which tells the player.
     std::error_code ignored;
     std::filesystem::create_directories(Engine::App::dataFolder, ignored);
     Stream() = std::ofstream(file(), std::ios::trunc);

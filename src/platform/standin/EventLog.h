@@ -8,7 +8,7 @@
 namespace Platform::EventLog {
 
 std::filesystem::path file();
-/// Empties the file. When it cannot be written, events are dropped.
+/// Makes the data folder and empties the file. When it cannot be written, events are dropped.
 void Open();
 void Write(std::string_view service, std::string_view event, const nlohmann::json& data);
 

@@ -11,7 +11,8 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-constexpr float SlowDelay = 4.f;  ///< seconds; longer than start-up waits for remote settings
+constexpr float SlowDelay = 4.f;       ///< seconds; longer than start-up waits for remote settings
+constexpr double LongestDelay = 3600;  ///< seconds; as good as never, yet finite for the clock's sums
 
 std::map<std::string, StandIn*>& Installed() {
     static auto& installed = *new std::map<std::string, StandIn*>;
@@ -75,7 +76,7 @@ public:
 private:
     void ReadDelay(const Json& json, const Place& place) {
         if (!json.is_number() || json < 0) place.Refuse("seconds, 0 or more");
-        script.delay = json.get<float>();
+        script.delay = float(std::min(json.get<double>(), LongestDelay));
     }
 
     void ReadOutcomes(const Json& json, const Place& place) {

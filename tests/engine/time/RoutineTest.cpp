@@ -41,6 +41,22 @@ TEST(Routines, TheFirstStretchRunsAtOnceAndWaitsFollowTheirOwnClock) {
     EXPECT_EQ(game.count, 2);
 }
 
+TEST(Routines, AConditionWithATimeLimitEndsWithWhicheverComesFirst) {
+    auto& met = Spawn<Counter>();
+    auto& unmet = Spawn<Counter>();
+    bool isMet = false;
+    met.StartRoutine(met.CountAfter(Until([&isMet] { return isMet; }, 1.f)));
+    unmet.StartRoutine(unmet.CountAfter(Until([] { return false; }, 1.f)));
+    RunFrames(10);
+    isMet = true;
+    RunFrames(1);
+    EXPECT_EQ(met.count, 2);
+    RunFrames(48);
+    EXPECT_EQ(unmet.count, 1);
+    RunFrames(1);
+    EXPECT_EQ(unmet.count, 2);
+}
+
 TEST(Routines, TheyStopWithTheObjectButNotWithTheComponent) {
     auto& disabled = Spawn<Counter>();
     auto& hidden = Spawn<Counter>();
