@@ -156,11 +156,11 @@ void AdsManager::CountWatchedAd(const Status& status) {
     Game::UserData& player = UserData();
     if (IsRewarded(status.type)) {
         ++TotalRewardSuccess;
-        player.setAdRewarded(player.adRewarded() + 1);
+        player.setAdRewarded(SaturatingSum<int64_t>(player.adRewarded(), 1));
         Game::DataManager::Save();
     } else {
         ++TotalInterSuccess;
-        player.setAdInterstitial(player.adInterstitial() + 1);
+        player.setAdInterstitial(SaturatingSum<int64_t>(player.adInterstitial(), 1));
     }
     LastTimeShowAd() = WallClock::ticks();
     ++TotalSuccess;

@@ -233,16 +233,16 @@ void DataManager::ResetData() {
 void DataManager::OnGameStateChanged(GameState current, GameState last, Payload) {
     if (!GameConfig || !UserData || !VehicleDatas) return;
     if (current == GameState::Complete) {
-        ++UserData->totalWin;
-        ++UserData->totalComplete;
+        UserData->totalWin = SaturatingSum(UserData->totalWin, 1);
+        UserData->totalComplete = SaturatingSum(UserData->totalComplete, 1);
         if (const auto bike = VehicleDatas->current()) FirebaseManager::LogLevelUp(UserData->totalComplete, bike->id);
     } else if (current == GameState::GameOver) {
         if (const auto level = StageDatas->currentLevel()) FirebaseManager::LogLevelEnd(level->index, level->name);
     } else if (current == GameState::Play) {
         if (const auto level = StageDatas->currentLevel()) FirebaseManager::LogLevelStart(level->index, level->name);
-        UserData->setTotalPlay(UserData->totalPlay() + 1);
+        UserData->setTotalPlay(SaturatingSum<int64_t>(UserData->totalPlay(), 1));
     } else if (last == GameState::Ready) {
-        UserData->setTotalPlay(UserData->totalPlay() + 1);
+        UserData->setTotalPlay(SaturatingSum<int64_t>(UserData->totalPlay(), 1));
     }
     ShowPlayerInfo();
 }

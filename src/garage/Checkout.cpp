@@ -26,7 +26,9 @@ void RequestVideo(const Component& buyer, const ItemData& item, Action onWatched
 }
 
 bool CountVideo(ItemData& item) {
-    return !item.isOwner && ++item.isOwnerPay >= item.price;
+    if (item.isOwner) return false;
+    item.isOwnerPay = SaturatingSum(item.isOwnerPay, 1);
+    return item.isOwnerPay >= item.price;
 }
 
 std::string VideoCaption(const ItemData& item) {

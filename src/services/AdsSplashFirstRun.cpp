@@ -29,7 +29,7 @@ void Store(std::string_view key, int value) {
 }
 
 void CountOneMore(std::string_view key) {
-    Store(key, Preferences::GetInt(key) + 1);
+    Store(key, SaturatingSum(Preferences::GetInt(key), 1));
 }
 
 }  // namespace

@@ -174,7 +174,8 @@ TEST_F(Controller, AHealthFromTheFileIsKeptWithinTheBikesRange) {
                                         {3e38f, stats.maxHP},
                                         {std::numeric_limits<float>::quiet_NaN(), stats.maxHP},
                                         {Infinity, stats.maxHP},
-                                        {-Infinity, stats.maxHP}}) {
+                                        {-3e38f, 0.f},
+                                        {-Infinity, 0.f}}) {
         BikeHPSaver file{.id = "sparrow", .hp = saved};
         FileData::Save(file.id, file);
         bike.Load();

@@ -4,6 +4,7 @@
 #include "core/device/QualityManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/host/App.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Toggle.h"
 #include "support/Services.h"
@@ -44,6 +45,25 @@ TEST(Sounds, AStoredZeroMutesThemUntilTheToggleIsSwitchedOn) {
     toggle.setOn(true);
     SoundManager::Play("sfx_click");
     EXPECT_EQ(SourcesPlaying(), 1);
+}
+
+TEST(Sounds, AStoredVolumeIsKeptWithinItsRangeAndOnlyAFiniteOneIsStored) {
+    const auto path = App::dataFolder / "preferences.json";
+    Files::Write(path, R"({"SoundManager": -0.5, "loud": 5.0, "huge": 1e308, "beyondFloats": 3.5e38, "half": 0.5})");
+    for (const auto& [key, volume] :
+         {std::pair{"loud", 1.f}, {"huge", 1.f}, {"beyondFloats", 1.f}, {"half", 0.5f}, {"absent", 1.f}})
+        EXPECT_EQ(StoredVolume(key, 1.f), volume) << key;
+
+    Spawn<SoundManager>();
+    RunFrames();
+    EXPECT_EQ(SoundManager::Volume(), 0.f);
+    Preferences::SetFloat("half", Infinity);
+    Preferences::SetFloat("nothing", std::numeric_limits<float>::quiet_NaN());
+    Preferences::Save();
+    const Json stored = Json::parse(*Files::Read(path));
+    EXPECT_EQ(stored["SoundManager"], 0.0);
+    EXPECT_EQ(stored["half"], 0.5);
+    EXPECT_FALSE(stored.contains("nothing"));
 }
 
 struct Music : ::testing::Test {

@@ -1,9 +1,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/state/GameStateManager.h"
 #include "engine/host/App.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
 #include "engine/storage/nrbf/Graph.h"
+#include "gameplay/scenery/TrafficHelpers.h"
+#include "garage/Checkout.h"
+#include "hud/results/RewardProgress.h"
 #include "support/SavedGame.h"
 #include "support/Screen.h"
 
@@ -96,6 +101,94 @@ TEST(SaveFile, WithoutOneANewGameStartsAndNothingIsWrittenYet) {
     LoadSavedGame();
     ExpectNewGame();
     EXPECT_FALSE(fs::exists(SavePath()));
+}
+
+/// A save and preferences whose counts stand at the ends of their range, as a damaged or edited file may have them.
+void WriteCountsAtTheEnds() {
+    PlayAndQuit([] {
+        UserData& user = *DataManager::UserData;
+        user.totalWin = user.totalComplete = INT_MAX;
+        user.setTotalPlay(INT64_MAX);
+        user.setAdInterstitial(INT64_MAX);
+        user.setAdRewarded(INT64_MAX);
+        user.levelData.levelMax = INT_MAX;
+        user.levelData.setLevel(INT_MAX);
+        user.levelData.process = 1e6f;
+        DataManager::GameConfig->setTotalCarTraffic(INT_MAX);
+        DataManager::VehicleDatas->current()->nitro()->currentLevel = INT_MAX;
+        DataManager::VehicleDatas->GetById("dune")->isOwnerPay = INT_MAX;
+        DataManager::MiniMissionDatas->GetCurrentMission(MissionType::AirTime)->totalCompleted = INT_MAX;
+    });
+    Files::Write(App::dataFolder / "preferences.json",
+                 R"({"rewardId": "mudlark", "collected_mudlark": -2147483648, "totalClaim": -2147483648,
+                     "lastClaimIndex": 2147483647})");
+}
+
+TEST(SaveFile, CountsAtTheEndsOfTheirRangeStayThereWhateverIsAddedToThem) {
+    WriteCountsAtTheEnds();
+    LoadSavedGame();
+    Spawn<GameStateManager>();
+    RunFrames();
+    UserData& user = *DataManager::UserData;
+    const auto bike = DataManager::VehicleDatas->current();
+    const auto airTime = FindById(DataManager::MiniMissionDatas->list, "air_time_1");
+    const int prizes = int(DataManager::VehicleDatas->list.size() + DataManager::TireTextureDatas->list.size());
+
+    struct Row {
+        const char* use;
+        std::function<int64_t()> result;
+        testing::Matcher<int64_t> expected;
+    };
+    const Row rows[] = {
+        {"a win",
+         [] {
+             GameStateManager::Ready();
+             GameStateManager::Play();
+             GameStateManager::Complete();
+             return DataManager::UserData->totalWin;
+         },
+         INT_MAX},
+        {"the runs completed", [&] { return user.totalComplete; }, INT_MAX},
+        {"the runs played", [&] { return user.totalPlay(); }, INT64_MAX},
+        {"the ads seen", [&] { return user.adTotal(); }, INT64_MAX},
+        {"a level up",
+         [&] {
+             user.levelData.LevelUp();
+             return user.levelData.level();
+         },
+         INT_MAX},
+        {"the price of an upgrade", [&] { return bike->nitro()->price(); }, INT_MAX},
+        {"the gain of an upgrade", [&] { return int64_t{bike->nitro()->nextValue() >= bike->nitro()->currentValue()}; },
+         1},
+        {"a video toward a bike",
+         [] {
+             Checkout::CountVideo(*DataManager::VehicleDatas->GetById("dune"));
+             return DataManager::VehicleDatas->GetById("dune")->isOwnerPay;
+         },
+         INT_MAX},
+        {"a mini mission done again",
+         [&] {
+             airTime->Complete();
+             return airTime->totalCompleted;
+         },
+         INT_MAX},
+        {"the cars in the city", [] { return TrafficCap().value_or(0); }, INT_MAX},
+        {"the games toward a prize", [] { return RewardProgress().collected(); }, 0},
+        {"a prize claimed",
+         [] {
+             RewardProgress::CountClaim();
+             return RewardProgress::totalClaim();
+         },
+         1},
+        {"the prize after one that is owned",
+         [] {
+             DataManager::VehicleDatas->GetById("mudlark")->isOwner = true;
+             RewardProgress().reward();
+             return Preferences::GetInt("lastClaimIndex");
+         },
+         testing::AllOf(testing::Ge(0), testing::Lt(prizes))},
+    };
+    for (const Row& row : rows) EXPECT_THAT(row.result(), row.expected) << row.use;
 }
 
 /// The parameter is how many of the file's bytes are left.

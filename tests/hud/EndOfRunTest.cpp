@@ -1,7 +1,10 @@
 #include "HudStage.h"
+#include "engine/host/App.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "gameplay/missions/MissionResult.h"
 #include "hud/results/PopupReward.h"
+#include "hud/results/RewardProgress.h"
 #include "hud/results/UIRevice.h"
 
 namespace Testing {
@@ -169,6 +172,24 @@ TEST_F(EndOfRun, WithNothingLeftToWinEachFullBarPaysALittleOnce) {
     RunFor(5.f);
     EXPECT_EQ(Cash(), 2 * 165 + 100);
     EXPECT_EQ(races->currentLevel(), races->levels[0]) << "three results, each shown once";
+}
+
+/// Written before anything reads the preferences.
+struct ClaimsAtTheTopOfTheirRange {
+    ClaimsAtTheTopOfTheirRange() {
+        Files::Write(App::dataFolder / "preferences.json",
+                     R"({"totalClaim": 2147483647, "lastClaimIndex": 2147483647})");
+    }
+};
+
+struct EndOfRunAfterEndlessClaims : ClaimsAtTheTopOfTheirRange, EndOfRun {};
+
+TEST_F(EndOfRunAfterEndlessClaims, AFirstWinStillFillsAFifthOfTheBar) {
+    End(true);
+    EXPECT_TRUE(Reads("20 | % | YOUR NEXT PRIZE | +60%"));
+    EXPECT_FALSE(CanTap("ClaimPrize"));
+    RewardProgress::CountClaim();
+    EXPECT_EQ(Preferences::GetInt("totalClaim"), INT_MAX);
 }
 
 TEST_F(EndOfRun, TheRevivePanelCountsDownAtFullSpeedOnlyAndLimitsContinues) {

@@ -18,9 +18,10 @@ void BikeHPSaver::Load(BikeControlConnecter& controller) {
     if (id.empty()) return Log::Info("Load Failed: ID NULL");
     hp = stats.maxHP;
     if (const auto saved = FileData::Load<BikeHPSaver>(id)) {
-        // A bike whose health is not a number could be neither wrecked nor repaired, and one beyond its range would
-        // be a wreck that is never repaired or a bike that never wrecks.
-        if (std::isfinite(saved->hp)) hp = std::clamp(saved->hp, 0.f, stats.maxHP);
+        // A health beyond the bike's range, infinite ones included, would be a wreck that is never repaired or a bike
+        // that never wrecks: it is taken as the nearer end. One that is not a number says nothing, and leaves full
+        // health.
+        if (!std::isnan(saved->hp)) hp = std::clamp(saved->hp, 0.f, stats.maxHP);
         frontWheelBroken = saved->frontWheelBroken;
         rearWheelBroken = saved->rearWheelBroken;
     }

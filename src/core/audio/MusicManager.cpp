@@ -39,7 +39,7 @@ void MusicManager::Awake() {
 }
 
 void MusicManager::Start() {
-    SetVolume(Preferences::GetFloat(VolumeKey, maxVolume));
+    SetVolume(StoredVolume(VolumeKey, maxVolume));
     if (!BindVolumeControl(this, volumeSlider, musicToogle, volume, maxVolume,
                            [this](float value) { OnControlChanged(value); }))
         Log::Warning("[MusicManager] volumeSlider or musicToggle NOT FOUND!");

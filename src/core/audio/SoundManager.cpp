@@ -19,7 +19,7 @@ void SoundManager::Start() {
         LoadAllSounds();
         InitSoundObjTempList();
     }
-    SetVolume(Preferences::GetFloat(VolumeKey, maxVolume));
+    SetVolume(StoredVolume(VolumeKey, maxVolume));
     if (!BindVolumeControl(this, soundSlider, soundToogle, volume, maxVolume, SetVolume))
         Log::Warning("[SoundManager] volumeSlider or soundToggle NOT FOUND!");
     if (defaultClip && audioSource) {

@@ -68,7 +68,12 @@ void DebugMode::Start() {
     if (showHideToggle)
         showHideToggle->onValueChanged.Subscribe(this,
                                                  [this](bool on) { ShowHideButtons(showHideToggle->name(), on); });
-    if (Nitro99) Nitro99->onClick.Subscribe(this, [] { DataManager::UserData->nitro += 99; });
+    if (Nitro99) {
+        Nitro99->onClick.Subscribe(this, [] {
+            int& stock = DataManager::UserData->nitro;
+            stock = SaturatingSum(stock, 99);
+        });
+    }
     // The panel's repair button has never repaired anything: it only logs this line, word for word, and testers
     // repair through the garage or the crash popup.
     if (RepairCar) RepairCar->onClick.Subscribe(this, [] { Log::Info("TODO: Repair Bike"); });

@@ -11,7 +11,7 @@ float PointsToComplete(int level, int base, int step, float scale) {
 void LevelData::LevelUp() {
     if (!isLevelUp()) return;
     process -= processComplete();
-    _level = level() + 1;
+    _level = SaturatingSum(level(), 1);
 }
 
 void LevelData::Describe(Nrbf::Fields& fields) {
@@ -31,7 +31,7 @@ void UpgradeItemSave::Describe(Nrbf::Fields& fields) {
 
 int UpgradeItem::price() const {
     const float added = priceScale * static_cast<float>(int64_t{currentLevel} * priceStep);
-    _price = static_cast<int>(std::floor(added + static_cast<float>(priceBase)));
+    _price = FloorToInt(added + static_cast<float>(priceBase));
     return _price;
 }
 

@@ -67,7 +67,7 @@ public:
 
     float valueStep() const { return (valueMax - valueBase) / static_cast<float>(maxLevel); }
     float currentValue() const { return ValueAt(currentLevel); }
-    float nextValue() const { return ValueAt(currentLevel + 1); }
+    float nextValue() const { return ValueAt(SaturatingSum(currentLevel, 1)); }
     float maxValue() const { return ValueAt(maxLevel); }
     float changedValue() const { return nextValue() - currentValue(); }
     bool isMax() const { return currentLevel >= maxLevel; }

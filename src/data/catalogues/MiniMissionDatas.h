@@ -27,7 +27,7 @@ struct MiniMissionData {
     int totalCompleted = 0;
     ListOf<MissionReward> rewards = {MissionReward::DefaultReward()};
 
-    void Complete() { ++totalCompleted; }
+    void Complete() { totalCompleted = SaturatingSum(totalCompleted, 1); }
     void Unshare() { UnshareAll(rewards); }
 
     static constexpr std::string_view recordName = "MiniMissionData";

@@ -1,7 +1,5 @@
 #include "data/records/UserDataBase.h"
 
-#include <climits>
-
 #include "core/analytics/FirebaseManager.h"
 
 namespace Game {
@@ -22,10 +20,6 @@ bool Count(T& stored, T value, std::string_view title) {
 }
 
 }  // namespace
-
-int SaturatingSum(int64_t a, int64_t b) {
-    return static_cast<int>(std::clamp<int64_t>(a + b, INT_MIN, INT_MAX));
-}
 
 void UserDataBase::setIsNew(bool value) {
     Change(_isNew, value, "is_new");

@@ -56,7 +56,7 @@ public:
     void setAdRewarded(int64_t value);
     int64_t adBanner() const { return _adBanner; }
     void setAdBanner(int64_t value);
-    int64_t adTotal() const { return _adInterstitial + _adRewarded; }
+    int64_t adTotal() const { return SaturatingSum<int64_t>(_adInterstitial, _adRewarded); }
 
     /// The test group, "A", "B" or "C": drawn at the first read unless it was set before, and then fixed.
     const std::string& abTesting();
@@ -92,8 +92,5 @@ private:
     int64_t _adBanner = 0;
     std::string _abTesting;
 };
-
-/// A sum of money that stops at the limits of an `int` instead of wrapping round.
-int SaturatingSum(int64_t a, int64_t b);
 
 }  // namespace Game

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <concepts>
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
@@ -41,6 +43,14 @@ constexpr T Clamp(T value, std::type_identity_t<T> low, std::type_identity_t<T> 
 }
 constexpr float Clamp01(float value) {
     return Clamp(value, 0.f, 1.f);
+}
+/// `a + b` as a `T`, held at the ends of its range instead of wrapping round. Counts read from files may stand at
+/// either end already, so whatever adds to one goes through this.
+template <std::integral T = int>
+constexpr T SaturatingSum(int64_t a, int64_t b) {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) sum = b < 0 ? INT64_MIN : INT64_MAX;
+    return static_cast<T>(Clamp<int64_t>(sum, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
 }
 /// 1 for zero too.
 constexpr float Sign(float value) {

@@ -123,7 +123,7 @@ void Preferences::SetInt(std::string_view key, int value) {
 }
 
 void Preferences::SetFloat(std::string_view key, float value) {
-    Store::Get().Set(key, value);
+    if (std::isfinite(value)) Store::Get().Set(key, value);
 }
 
 void Preferences::SetString(std::string_view key, std::string_view value) {

@@ -26,6 +26,7 @@ public:
     static std::string GetString(std::string_view key, std::string_view fallback = "");
 
     static void SetInt(std::string_view key, int value);
+    /// Refuses a value that is not finite, which the file could not hold: the key keeps what it had.
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
 

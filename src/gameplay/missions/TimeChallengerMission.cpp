@@ -75,7 +75,7 @@ void TimeChallengerMission::TargetUpdateProcess(MissionTarget target) {
 }
 
 void TimeChallengerMission::GetResultProcess(MissionResult result) {
-    if (result.rank > 1) Preferences::SetInt(levelCompleteCountKey, current + 1);
+    if (result.rank > 1) Preferences::SetInt(levelCompleteCountKey, SaturatingSum(current, 1));
 }
 
 int TimeChallengerMission::GetRank() const {

@@ -188,7 +188,8 @@ Routine GameplayController::ArmMission() {
     bike->missionController->RegisterMission(currentMission, true);
     bike->pathStats->InitPath(currentMissionObject->path);
     GP_UINotificationManager::UpdateTimeLimitedMission(currentMission);
-    const int rivals = DataManager::GameConfig->totalCarRace() * (int(QualityManager::Quality()) + 1);
+    const int rivals =
+        SaturatingSum(0, int64_t{DataManager::GameConfig->totalCarRace()} * (int(QualityManager::Quality()) + 1));
     co_await racingManager->IEInitRace(currentMissionObject, rivals);
     racingManager->controllers.push_back(bike);
 }

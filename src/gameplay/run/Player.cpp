@@ -200,12 +200,13 @@ void Player::OnActiveNitro() {
     if (!isRequestCrashUp || !currentController) return;
     VehicleStatsComponent& stats = *currentController->vehicleStats;
     if (stats.isActiveBooster || stats.boostAmount() < 1 || stats.isCrash) return;
-    stats.setBoostAmount(--DataManager::UserData->nitro);
+    int& stock = DataManager::UserData->nitro;
+    stats.setBoostAmount(stock = SaturatingSum(stock, -1));
     Log::Info("NITRO COUNT: {}", stats.boostAmount());
 }
 
 void Player::OnGetNitroByAds(int value) {
-    const int stock = DataManager::UserData->nitro += value;
+    const int stock = DataManager::UserData->nitro = SaturatingSum(DataManager::UserData->nitro, value);
     if (currentController) currentController->vehicleStats->setBoostAmount(stock);
     Log::Info("ADD NITRO: {} --> {}", value, stock);
 }

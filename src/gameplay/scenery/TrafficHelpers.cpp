@@ -12,7 +12,7 @@ namespace Game {
 
 std::optional<int> TrafficCap() {
     if (!DataManager::GameConfig) return std::nullopt;
-    return DataManager::GameConfig->totalCarTraffic() * (QualityManager::QualityInt() + 2);
+    return SaturatingSum(0, int64_t{DataManager::GameConfig->totalCarTraffic()} * (QualityManager::QualityInt() + 2));
 }
 
 void TrafficCarNearMiss::OnTriggerEnter(Collider&) {

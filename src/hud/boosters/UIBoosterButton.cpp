@@ -76,7 +76,9 @@ void UIBoosterButton::OnStateUpdate(float value) {
 }
 
 void UIBoosterButton::AddItem(int value) {
-    if (type == BoosterType::Nitro && DataManager::UserData) DataManager::UserData->nitro += value;
+    if (type == BoosterType::Nitro && DataManager::UserData) {
+        DataManager::UserData->nitro = SaturatingSum(DataManager::UserData->nitro, value);
+    }
     UpdateData();
 }
 

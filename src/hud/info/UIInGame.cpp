@@ -57,8 +57,8 @@ void UIInGame::OnEnable() {
         DataManager::UserData && DataManager::StageDatas ? DataManager::StageDatas->currentLevel() : nullptr;
     if (!level) return;
     const bool named = DataManager::GameConfig->gameFlowMode == GameFlowMode::StageList;
-    SetText(levelName,
-            named ? level->description : "LEVEL " + FormatNumber(DataManager::UserData->totalWin + 1, "#000"));
+    SetText(levelName, named ? level->description
+                             : "LEVEL " + FormatNumber(SaturatingSum(DataManager::UserData->totalWin, 1), "#000"));
     SetText(levelDescription, level->description);
 }
 

@@ -22,8 +22,9 @@ void StoreRewardId(std::string_view id) {
     Preferences::Save();
 }
 
+/// -1 before the first prize.
 int LastClaimIndex() {
-    return Preferences::GetInt(LastClaimIndexKey, -1);
+    return std::max(Preferences::GetInt(LastClaimIndexKey, -1), -1);
 }
 
 std::shared_ptr<RewardBase> CopyOf(const auto& item) {
@@ -38,11 +39,11 @@ std::shared_ptr<RewardBase> CopyOf(const auto& item) {
 }  // namespace
 
 int RewardProgress::totalClaim() {
-    return Preferences::GetInt(TotalClaimKey);
+    return std::max(Preferences::GetInt(TotalClaimKey), 0);
 }
 
 void RewardProgress::CountClaim() {
-    Store(TotalClaimKey, totalClaim() + 1);
+    Store(TotalClaimKey, SaturatingSum(totalClaim(), 1));
 }
 
 std::string RewardProgress::CollectedKey() {
@@ -52,7 +53,7 @@ std::string RewardProgress::CollectedKey() {
 int RewardProgress::collected() {
     if (!games) {
         reward();
-        games = Preferences::GetInt(CollectedKey());
+        games = std::max(Preferences::GetInt(CollectedKey()), 0);
     }
     return *games;
 }
@@ -60,7 +61,7 @@ int RewardProgress::collected() {
 void RewardProgress::setCollected(int value) {
     reward();
     games = value;
-    collectOver = std::max(value - collectToClaim(), 0);
+    collectOver = std::max(SaturatingSum(value, -collectToClaim()), 0);
     Store(CollectedKey(), value);
 }
 
@@ -101,7 +102,7 @@ std::shared_ptr<RewardBase> RewardProgress::FirstUnownedAfter(int index) const {
 }
 
 std::shared_ptr<RewardBase> RewardProgress::PassOwned() const {
-    if (!rewardList.empty()) Store(LastClaimIndexKey, (LastClaimIndex() + 1) % int(rewardList.size()));
+    if (!rewardList.empty()) Store(LastClaimIndexKey, SaturatingSum(LastClaimIndex(), 1) % int(rewardList.size()));
     std::shared_ptr<RewardBase> next = FirstUnownedAfter(LastClaimIndex());
     if (!next) next = FirstUnownedAfter(-1);
     if (next) {

@@ -18,13 +18,15 @@ public:
     /// Leaves the current prize, claimed or not, for the next one, at no games. Returns the games that were left over.
     int MoveOn();
 
+    /// Never below 0.
     static int totalClaim();
     static void CountClaim();
     /// Games that the prize takes.
-    static int collectToClaim() { return Clamp(2 * totalClaim() + 2, 2, 5); }
+    static int collectToClaim() { return Clamp(SaturatingSum(2 * int64_t{totalClaim()}, 2), 2, 5); }
     /// Games that a video stands for.
     static int gamesForVideo() { return CeilToInt(Clamp(float(collectToClaim()) * 0.5f, 1.f, 5.f)); }
 
+    /// Never below 0.
     int collected();
     void setCollected(int value);
     bool isCanClamp() { return collected() >= collectToClaim(); }

@@ -135,7 +135,8 @@ void UIResult::RateRace() const {
     const auto level = DataManager::StageDatas->currentLevel();
     if (!level || level->mode != GameMode::Racing || playerRank < 0) return;
     UserData& user = *DataManager::UserData;
-    playerRank == 0 ? user.setWinStreak(user.winStreak() + 1) : user.setLoseStreak(user.loseStreak() + 1);
+    playerRank == 0 ? user.setWinStreak(SaturatingSum(user.winStreak(), 1))
+                    : user.setLoseStreak(SaturatingSum(user.loseStreak(), 1));
     user.setLevelPoint(user.levelPoint() + RatingSteps[std::min<size_t>(playerRank, RatingSteps.size() - 1)]);
     user.SetLevelPoint();
     if (user.loseStreak() > 1) DataManager::VehicleDatas->SetSuggestionUnlock();

@@ -45,8 +45,8 @@ private:
     void OnDisable() override;
 
     bool isWon() const { return playerRank >= 0 && playerRank <= 2; }
-    int totalRewardValue() const { return levelRewardValue + bounusRewardValue; }
-    int totalRewardScaledValue() const { return scaleRewardValue * totalRewardValue(); }
+    int totalRewardValue() const { return SaturatingSum(levelRewardValue, bounusRewardValue); }
+    int totalRewardScaledValue() const { return SaturatingSum(0, int64_t{scaleRewardValue} * totalRewardValue()); }
 
     void ComputeAmounts(int reward, int bonus);
     Routine Reveal();

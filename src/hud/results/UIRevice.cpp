@@ -87,7 +87,7 @@ Routine UIReviceBase::DOReviceCountDown() {
         if (IsCovered()) continue;
         if (reviceCountDownCircle) reviceCountDownCircle->setFillAmount(1.f - elapsed / length);
         if (Time::scale() == 1.f) elapsed += Time::delta();
-        const int second = std::min(FloorToInt(length - elapsed) + 1, rules.countDown);
+        const int second = std::min(SaturatingSum(FloorToInt(length - elapsed), 1), rules.countDown);
         if (second <= rules.declineFrom) SetShown(buttonReviceNoThanks, true);
         if (std::exchange(shownSecond, second) != second) ShowSecond(second);
     }

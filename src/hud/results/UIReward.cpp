@@ -127,7 +127,7 @@ Routine UIReward::Offer(int collect, bool offerVideo) {
 
 void UIReward::AddGames(int games) {
     Tween::KillById(instanceId(), KillMode::Finish);
-    progress.setCollected(progress.collected() + games);
+    progress.setCollected(SaturatingSum(progress.collected(), games));
     const float share = progress.share();
     TextExtension::DONumber(processPercent, 0.f, share * 100.f, share * FullBarTime, "#0");
     Tween::KillByTarget(processImageFill);

@@ -25,7 +25,8 @@ EventParameters GameStatsBase::BuildReport() {
     if (!DataManager::UserData || !stages || !stages->current() || !DataManager::VehicleDatas) return {};
     UserData& user = *DataManager::UserData;
     const int64_t now = WallClock::ticks();
-    user.setTotalTimePlay(user.totalTimePlay() + std::max<int64_t>(now - *openTime, 0) / WallClock::TicksPerSecond);
+    const int64_t seconds = std::max<int64_t>(now - *openTime, 0) / WallClock::TicksPerSecond;
+    user.setTotalTimePlay(SaturatingSum<int64_t>(user.totalTimePlay(), seconds));
     openTime = now;
 
     return {{"levelId", currentLevelId},
@@ -33,7 +34,7 @@ EventParameters GameStatsBase::BuildReport() {
             {"totalPlay", user.totalPlay()},
             {"totalWin", user.totalWin},
             {"totalComplete", user.totalComplete},
-            {"totalGameOver", user.totalPlay() - user.totalComplete},
+            {"totalGameOver", SaturatingSum<int64_t>(user.totalPlay(), -int64_t{user.totalComplete})},
             {"gameStage", ToText(GameStateManager::CurrentState())},
             {"totalVehicle", std::ranges::count(DataManager::VehicleDatas->list, true, &ItemData::isOwner)}};
 }
