@@ -23,6 +23,9 @@ TEST(StandInScript, AMistakeIsNamedWithItsPlace) {
              {R"({"ads": {"delay": -1}})", "at /ads/delay"},
              {R"({"ads": {"outcomes": {"banner.load": ["ok", "watch"]}}})", "at /ads/outcomes/banner.load/1"},
              {R"({"ads": {"values": {"rewardedSeconds": "2"}}})", "expected a value of type number"},
+             {R"({"ads": {"values": {"rewardedSeconds": 1e308}}})",
+              "at /ads/values/rewardedSeconds: expected a number"},
+             {R"({"updates": {"values": {"versionCode": -3e9}}})", "at /updates/values/versionCode: expected a number"},
          }) {
         EXPECT_THAT([&] { ScriptStandIns(script, "file"); }, ThrowsMessage<InputError>(HasSubstr(message)));
     }

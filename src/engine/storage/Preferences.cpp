@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/base/Log.h"
 #include "engine/host/App.h"
 #include "engine/storage/Files.h"
@@ -110,7 +113,10 @@ int Preferences::GetInt(std::string_view key, int fallback) {
 
 float Preferences::GetFloat(std::string_view key, float fallback) {
     const Json* value = Store::Get().Find(key);
-    return value && value->is_number_float() ? value->get<float>() : fallback;
+    if (!value || !value->is_number_float()) return fallback;
+    // Only an edited file holds a fraction that a float cannot: as a float it would be infinite.
+    const double stored = value->get<double>();
+    return std::abs(stored) <= std::numeric_limits<float>::max() ? float(stored) : fallback;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {

@@ -22,6 +22,7 @@ public:
     static bool HasKey(std::string_view key);
 
     static int GetInt(std::string_view key, int fallback = 0);
+    /// A fraction beyond the range of a float reads as absent.
     static float GetFloat(std::string_view key, float fallback = 0.f);
     static std::string GetString(std::string_view key, std::string_view fallback = "");
 

@@ -13,6 +13,9 @@ using Words = std::vector<std::string>;
 
 constexpr float SlowDelay = 4.f;       ///< seconds; longer than start-up waits for remote settings
 constexpr double LongestDelay = 3600;  ///< seconds; as good as never, yet finite for the clock's sums
+/// Every number that a stand-in reads, as a count or as seconds, fits a whole number of 32 bits: beyond it, reading a
+/// version as an `int` is undefined and a length in seconds becomes infinite.
+constexpr double LargestValue = 2147483647;
 
 std::map<std::string, StandIn*>& Installed() {
     static auto& installed = *new std::map<std::string, StandIn*>;
@@ -99,6 +102,8 @@ private:
             const std::string_view type =
                 description.values.at(field.OneOf(key, KeysOf(description.values))).type_name();
             if (type != value.type_name()) field.Refuse(fmt::format("a value of type {}", type));
+            if (value.is_number() && !(std::abs(value.get<double>()) <= LargestValue))
+                field.Refuse(fmt::format("a number from -{0} to {0}", LargestValue));
             if (description.choices.contains(key)) field.OneOf(value, description.choices.at(key));
             script.values[key] = value;
         }

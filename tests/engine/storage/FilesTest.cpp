@@ -125,6 +125,12 @@ TEST(Preferences, TextsLongerThanAnyTheGameWritesAreDropped) {
               (nlohmann::json{{"UserId", longest}, {"volume", 7}}));
 }
 
+TEST(Preferences, AFractionBeyondTheRangeOfAFloatReadsAsAbsent) {
+    Files::Write(PreferencesPath(), R"({"huge": 1e308, "low": -3.5e38, "largest": 3.4e38, "whole": 3})");
+    for (const auto& [key, read] : {std::pair{"huge", -1.f}, {"low", -1.f}, {"largest", 3.4e38f}, {"whole", -1.f}})
+        EXPECT_EQ(Preferences::GetFloat(key, -1.f), read) << key;
+}
+
 /// The parameter is how many bytes the file holds beyond the largest that is read.
 class LargePreferences : public testing::TestWithParam<size_t> {};
 
