@@ -159,11 +159,11 @@ TEST_F(FramedCamera, ACompanionCoverIsAvoidedOnlyOnceAPanelHasMovedTheView) {
 
 TEST_F(FramedCamera, ACentredViewTakesInTheSurroundingsWhereTheyFitAndTheSubjectAloneWhereTheyDoNot) {
     App::screenSize = {1280.f, 720.f};
-    framing->centers = true;
+    framing->centring = Framing::Centring{};
     // A carton lying beside the subject, and then a spread far too wide for any shot.
     for (const float across : {3.f, 400.f}) {
         const Bounds beside{Vec3{-across, 0.f, -0.5f}, Vec3{-across + 1.f, 1.f, 0.5f}};
-        framing->surroundings = [beside](const Bounds&) { return beside; };
+        framing->centring->surroundings = [beside](const Bounds&) { return beside; };
         RunFor(2.f);
         EXPECT_FALSE(Hides(*panel)) << across;
         for (const Vec2& pixel : Seen()) EXPECT_TRUE(Rect({}, App::screenSize).Contains(pixel)) << across;
@@ -176,8 +176,7 @@ TEST_F(FramedCamera, ACentredViewLooksDownAtItsPitchAndKeepsToAPartAcrossTheMidd
     App::screenSize = {1280.f, 720.f};
     // A panel over all but a narrow column on the left and a wider strip along the top.
     panel->GetComponent<RectTransform>()->setPlace(At(Align::BottomRight, {}, {1536.f, 756.f}));
-    framing->centers = true;
-    framing->pitch = 45.f;
+    framing->centring = Framing::Centring{.pitch = 45.f};
     RunFor(2.f);
     EXPECT_NEAR(Angle(view.transform().forward(), Flat(view.transform().forward())), 45.f, 0.5f);
     for (const Vec2& pixel : Seen()) EXPECT_LT(pixel.x, 1280.f * 0.2f) << "in the column, not the strip";
