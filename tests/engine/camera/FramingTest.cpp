@@ -2,6 +2,7 @@
 #include "engine/camera/Framing.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/host/App.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Builder.h"
 #include "support/Fixture.h"
@@ -180,6 +181,37 @@ TEST_F(FramedCamera, ACentredViewLooksDownAtItsPitchAndKeepsToAPartAcrossTheMidd
     RunFor(2.f);
     EXPECT_NEAR(Angle(view.transform().forward(), Flat(view.transform().forward())), 45.f, 0.5f);
     for (const Vec2& pixel : Seen()) EXPECT_LT(pixel.x, 1280.f * 0.2f) << "in the column, not the strip";
+}
+
+TEST_F(FramedCamera, ACentredViewThatLooksDownOverAnObstacleNeverLooksPastStraightDown) {
+    App::screenSize = {1280.f, 720.f};
+    panel->object().SetActive(false);
+    framing->centring = Framing::Centring{.fill = 0.3f, .pitch = 60.f};
+    framing->GetComponent<VirtualCamera>()->obstacleLayers = 1;
+    // A roof from behind the camera to just short of the subject: it hides the subject from the camera's side however
+    // steeply the view looks down, and not from beyond straight down, where the view would be upside down.
+    Spawn<BoxCollider>([](BoxCollider& roof) {
+        roof.center = {0.f, 3.9f, -10.1f};
+        roof.size = {40.f, 0.2f, 20.f};
+    });
+    RunFor(2.f);
+    EXPECT_GT(view.transform().up().y, 0.f);
+    for (const Vec2& pixel : Seen()) EXPECT_TRUE(Rect({}, App::screenSize).Contains(pixel));
+}
+
+TEST_F(FramedCamera, ACoverThatKeepsTheSubjectBelowItKeepsItFromBesideItToo) {
+    App::screenSize = {1280.f, 720.f};
+    panel->object().SetActive(false);
+    Canvas& canvas = *ui.GetComponentInChildren<Canvas>();
+    // Left of the subject, down to below its top.
+    auto& count =
+        AddRect(canvas, "Count", At(Align::Top, {-500.f, 0.f}, {300.f, 500.f})).object().AddComponent<ScreenCover>();
+    count.keepsSubjectBelow = true;
+    RunFor(2.f);
+    const Rect drawn = count.GetComponent<RectTransform>()->screenRect();
+    EXPECT_THAT(ScreenCover::Shown(ScreenCover::Every),
+                testing::ElementsAre(Rect{{0.f, drawn.min.y}, {App::screenSize.x, drawn.size.y}}));
+    for (const Vec2& pixel : Seen()) EXPECT_LT(pixel.y, drawn.min.y);
 }
 
 TEST_F(FramedCamera, ASubjectDriftingBetweenTwoPartsThatAskAsMuchStaysInTheOneItIsFramedIn) {
