@@ -16,13 +16,13 @@ constexpr float LeastHeight = 0.4f;  ///< metres above the bottom of the subject
 constexpr std::pair<float, float> Angles[] = {{0.f, 0.f},    {0.f, 20.f},   {0.f, 40.f},   {45.f, 20.f},
                                               {-45.f, 20.f}, {90.f, 20.f},  {-90.f, 20.f}, {180.f, 20.f},
                                               {45.f, 45.f},  {-45.f, 45.f}, {180.f, 45.f}};
-/// Degrees down from the horizontal beyond which a turned view does not look: past straight down, the picture would be
-/// upside down.
+/// Degrees down from the horizontal beyond which the search does not tilt a view: straight down a view has no heading,
+/// and past it the picture is upside down.
 constexpr float Steepest = 80.f;
 constexpr float SmallestFree = 0.15f;  ///< share of the screen's width and height below which a free part is a gap
 constexpr float SameEdge = 1.f;        ///< pixels by which a part may stick out of a free one and still lie within it
 
-/// A cover has come up over the part, rather than gone from beside it.
+/// The part lies in no free part, give or take a pixel: a cover has come up over it, rather than gone from beside it.
 bool IsCoveredOver(const Rect& part, std::span<const Rect> freeParts) {
     return std::ranges::none_of(freeParts, [&](const Rect& free) {
         return part.min.x + SameEdge >= free.min.x && part.min.y + SameEdge >= free.min.y &&
