@@ -16,10 +16,13 @@ constexpr float LeastHeight = 0.4f;  ///< metres above the bottom of the subject
 constexpr std::pair<float, float> Angles[] = {{0.f, 0.f},    {0.f, 20.f},   {0.f, 40.f},   {45.f, 20.f},
                                               {-45.f, 20.f}, {90.f, 20.f},  {-90.f, 20.f}, {180.f, 20.f},
                                               {45.f, 45.f},  {-45.f, 45.f}, {180.f, 45.f}};
+/// Degrees down from the horizontal beyond which the search does not tilt a view: straight down a view has no heading,
+/// and past it the picture is upside down.
+constexpr float Steepest = 80.f;
 constexpr float SmallestFree = 0.15f;  ///< share of the screen's width and height below which a free part is a gap
 constexpr float SameEdge = 1.f;        ///< pixels by which a part may stick out of a free one and still lie within it
 
-/// A cover has come up over the part, rather than gone from beside it.
+/// The part lies in no free part, give or take a pixel: a cover has come up over it, rather than gone from beside it.
 bool IsCoveredOver(const Rect& part, std::span<const Rect> freeParts) {
     return std::ranges::none_of(freeParts, [&](const Rect& free) {
         return part.min.x + SameEdge >= free.min.x && part.min.y + SameEdge >= free.min.y &&
@@ -49,7 +52,7 @@ bool IsRoomy(const Rect& free) {
 }
 
 /// A centred subject belongs in a part across the middle of the screen's height; a strip along its top or bottom edge
-/// is a last resort.
+/// is taken only where the covers leave no such part.
 bool CrossesTheMiddle(const Rect& free) {
     return IsRoomy(free) && free.min.y < 0.5f && free.max().y > 0.5f;
 }
@@ -99,45 +102,46 @@ Bounds ShownMeshBounds(const SceneObject& root) {
     return box;
 }
 
-std::optional<Framing::Placement> Framing::Wanted(const CameraView& view, const Bounds& box, const Bounds& seen,
+std::optional<Framing::Placement> Framing::Placed(const CameraView& view, const Bounds& box, const Bounds& wide,
                                                   std::span<const Rect> freeParts, unsigned obstacleLayers) const {
-    // Carried right up to the subject, it is then stepped back just far enough to fit it.
-    Vec3 carried;
-    if (centers) carried = box.center() - (view.position + view.rotation * Axis::Forward * LeastDepth);
-    const Vec3 from = view.position + carried;
-    std::vector<Vec3> corners;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                         corner & 4 ? box.max.z : box.min.z};
-        corners.push_back(Inverse(view.rotation) * (point - from));
-    }
-    if ((companions & ~covers) != 0) {
-        const std::vector<Rect>& clearOfAll = ScreenCover::FreeRects(covers | companions);
-        if (const auto best = Best(view, seen, corners, carried, clearOfAll, obstacleLayers)) return best;
-    }
-    return Best(view, seen, corners, carried, freeParts, obstacleLayers);
-}
-
-std::optional<Framing::Placement> Framing::WantedWith(const CameraView& view, const Bounds& box, const Bounds& wide,
-                                                      std::span<const Rect> freeParts, unsigned obstacleLayers) const {
-    if (wide.min != box.min || wide.max != box.max) {
-        // Seen from over the subject, clear above what lies round it.
-        Bounds sight = box;
-        sight.max.y = std::max(box.max.y, wide.max.y + Clearance);
-        if (const auto placed = Wanted(view, wide, sight, freeParts, obstacleLayers)) return placed;
-    }
-    return Wanted(view, box, box, freeParts, obstacleLayers);
+    // Seen from over the subject, clear above what lies round it.
+    Bounds sight = box;
+    sight.max.y = std::max(box.max.y, wide.max.y + Clearance);
+    const bool takesInMore = wide.min != box.min || wide.max != box.max;
+    // None where the companions are all covers anyway.
+    const std::span<const Rect> clearOfAll =
+        (companions & ~covers) != 0 ? ScreenCover::FreeRects(covers | companions) : std::span<const Rect>{};
+    struct Try {
+        const Bounds& shown;
+        const Bounds& seen;
+        std::span<const Rect> parts;
+    };
+    const Try order[] = {
+        {wide, sight, clearOfAll}, {wide, sight, freeParts}, {box, box, clearOfAll}, {box, box, freeParts}};
+    for (const Try& attempt : std::span(order).subspan(takesInMore ? 0 : 2))
+        if (const auto placed = Best(view, attempt.shown, attempt.seen, attempt.parts, obstacleLayers)) return placed;
+    return std::nullopt;
 }
 
 /// A centred subject takes the largest free part of the screen; one that is only kept in sight, the part that asks the
 /// least movement of the camera, the one it is framed in counted at `keptPartShare`. Either way, from a place that is
 /// clear: the best are cast for first, so that a clear view usually costs one cast. Of equal ones, the first part wins.
-std::optional<Framing::Placement> Framing::Best(const CameraView& view, const Bounds& box,
-                                                std::span<const Vec3> corners, Vec3 carried,
+std::optional<Framing::Placement> Framing::Best(const CameraView& view, const Bounds& shown, const Bounds& seen,
                                                 std::span<const Rect> freeParts, unsigned obstacleLayers) const {
-    const Vec2 screen = glm::max(App::screenSize, Vec2{1.f});
+    if (freeParts.empty()) return std::nullopt;
+    // Carried right up to the subject, it is then stepped back just far enough to fit it.
+    Vec3 carried;
+    if (centring) carried = shown.center() - (view.position + view.rotation * Axis::Forward * LeastDepth);
     const Vec3 from = view.position + carried;
-    const float share = centers ? fill : 1.f - 2.f * margin;
+    std::vector<Vec3> corners;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? shown.max.x : shown.min.x, corner & 2 ? shown.max.y : shown.min.y,
+                         corner & 4 ? shown.max.z : shown.min.z};
+        corners.push_back(Inverse(view.rotation) * (point - from));
+    }
+
+    const Vec2 screen = glm::max(App::screenSize, Vec2{1.f});
+    const float share = centring ? centring->fill : 1.f - 2.f * margin;
     struct Candidate {
         float score;
         size_t order;  ///< of its part among the free parts
@@ -145,7 +149,7 @@ std::optional<Framing::Placement> Framing::Best(const CameraView& view, const Bo
         Rect pixels;
     };
     std::vector<Candidate> candidates;
-    const bool keepsToTheMiddle = centers && std::ranges::any_of(freeParts, [screen](const Rect& pixels) {
+    const bool keepsToTheMiddle = centring && std::ranges::any_of(freeParts, [screen](const Rect& pixels) {
                                       return CrossesTheMiddle(InShares(pixels, screen));
                                   });
     for (const Rect& pixels : freeParts) {
@@ -154,14 +158,14 @@ std::optional<Framing::Placement> Framing::Best(const CameraView& view, const Bo
         const Rect inner{free.center() - free.size * share * 0.5f, free.size * share};
         const Vec3 fit = ShiftToFit(corners, view.lens.fieldOfView, screen.x / screen.y, inner);
         // Lower than the subject's feet, it would look up from under the ground.
-        if (Length(fit) > largestShift || (from + view.rotation * fit).y < box.min.y + LeastHeight) continue;
+        if (Length(fit) > largestShift || (from + view.rotation * fit).y < seen.min.y + LeastHeight) continue;
         const float movement = Length(fit) * (pixels == framedIn ? keptPartShare : 1.f);
-        candidates.push_back({centers ? -free.size.x * free.size.y : movement, candidates.size(), fit, pixels});
+        candidates.push_back({centring ? -free.size.x * free.size.y : movement, candidates.size(), fit, pixels});
     }
     std::ranges::sort(candidates, {},
                       [](const Candidate& candidate) { return std::pair(candidate.score, candidate.order); });
     for (const Candidate& candidate : candidates)
-        if (!IsBlocked(box, from + view.rotation * candidate.fit, obstacleLayers))
+        if (!IsBlocked(seen, from + view.rotation * candidate.fit, obstacleLayers))
             return Placement{carried + view.rotation * candidate.fit, candidate.pixels};
     return std::nullopt;
 }
@@ -175,12 +179,15 @@ bool Framing::IsBlocked(const Bounds& box, Vec3 place, unsigned obstacleLayers) 
     return Physics::SphereCast(centre, Clearance, away / distance, distance, obstacleLayers).has_value();
 }
 
-/// A view that has only just been pushed aside by a cover goes there at once, under the panel's own entrance. One that
-/// keeps to the same free part follows its subject there closely, so that a thrown rider stays in it, and is smoothed
-/// only enough to calm a subject that shakes; a change of free part, and the way back when the covers go, is eased.
-float Framing::Share(const std::optional<Rect>& free, bool snap) const {
-    if (snap || (free && !framedIn)) return 1.f;
-    const bool keepsItsPart = free && *free == *framedIn;
+/// The view jumps where the part that the subject was last framed in, the whole screen where it was framed nowhere, no
+/// longer lies in a free part: a panel or a banner has come up over it, rather than gone from beside it. It goes there
+/// at once, under the panel's own entrance. One that keeps to the same free part follows its subject there closely, so
+/// that a thrown rider stays in it, and is smoothed only enough to calm a subject that shakes; a change of free part,
+/// and the way back when the covers go, is eased.
+float Framing::Share(const Placement& wanted, std::span<const Rect> freeParts, bool snap) const {
+    const Rect screen{{}, App::screenSize};
+    if (snap || (wanted.free && IsCoveredOver(framedIn.value_or(screen), freeParts))) return 1.f;
+    const bool keepsItsPart = wanted.free && wanted.free == framedIn;
     // In real time: a popup may slow the game down or pause it.
     return DampingShare(keepsItsPart ? followTime : settleTime, Time::realDelta());
 }
@@ -188,29 +195,28 @@ float Framing::Share(const std::optional<Rect>& free, bool snap) const {
 void Framing::Adjust(CameraView& view, unsigned obstacleLayers, bool snap) {
     const std::vector<Rect>& freeParts = ScreenCover::FreeRects(covers);
     // With nothing in the way, a view that does not centre is as it was aimed, wherever its subject is.
-    const bool isClear = !centers && freeParts.size() == 1 && freeParts.front() == Rect{{}, App::screenSize};
+    const bool isClear = !centring && freeParts.size() == 1 && freeParts.front() == Rect{{}, App::screenSize};
     const Bounds box = subject && !isClear ? subject() : Bounds{};
     Bounds wide = box;
-    if (centers && surroundings && !box.empty()) wide.Add(surroundings(box));
-    const float levelling = centers && pitch ? *pitch - PitchOf(view.rotation) : 0.f;
+    if (centring && centring->surroundings && !box.empty()) wide.Add(centring->surroundings(box));
+    const float aimed = PitchOf(view.rotation);
+    const float levelling = centring && centring->pitch ? *centring->pitch - aimed : 0.f;
+    const float steepest = std::max(levelling, Steepest - aimed);
     Placement wanted;
     Vec2 wantedTurn;
-    // Where no place is clear, the view stays as it was aimed; a centred one first looks down over the obstacle, or
-    // round from another side.
     if (!box.empty()) {
         for (const auto& [yaw, tilt] : Angles) {
+            const float down = std::min(tilt + levelling, steepest);
             CameraView turned = view;
-            turned.rotation = Euler(0.f, yaw, 0.f) * view.rotation * Euler(tilt + levelling, 0.f, 0.f);
-            if (const auto placed = WantedWith(turned, box, wide, freeParts, obstacleLayers)) {
-                std::tie(wanted, wantedTurn) = std::tuple(*placed, Vec2{yaw, tilt + levelling});
+            turned.rotation = Euler(0.f, yaw, 0.f) * view.rotation * Euler(down, 0.f, 0.f);
+            if (const auto placed = Placed(turned, box, wide, freeParts, obstacleLayers)) {
+                std::tie(wanted, wantedTurn) = std::tuple(*placed, Vec2{yaw, down});
                 break;
             }
-            if (!centers) break;
+            if (!centring) break;
         }
     }
-    // Also where a banner or the ride's buttons were up before: the part that the subject was framed in is covered.
-    const bool pushedAside = wanted.free && framedIn && IsCoveredOver(*framedIn, freeParts);
-    const float share = Share(wanted.free, snap || pushedAside);
+    const float share = Share(wanted, freeParts, snap);
     framedIn = wanted.free;
     shift = Lerp(shift, wanted.shift, share);
     turn = Lerp(turn, wantedTurn, share);

@@ -20,30 +20,43 @@ Bounds ShownMeshBounds(const SceneObject& root);
 
 /// Moves the virtual camera on the same object, after it has aimed, so that its subject is seen in the part of the
 /// screen that the interface leaves free, whatever the shape of the screen.
+///
+/// The subject is placed by the first of these that finds a clear place, a place from which it is in clear sight:
+///  1. the subject with its surroundings, clear of `covers` and `companions`;
+///  2. the same, clear of `covers` alone;
+///  3. the subject alone, clear of `covers` and `companions`;
+///  4. the subject alone, clear of `covers` alone.
+/// The surroundings are those of a centred view, and companions count only where some are not also covers. A view that
+/// only keeps its subject in sight tries these from where it was aimed; a centred one tries all four from each of a
+/// few angles in turn, looking further down over an obstacle or round from another side, but never past straight
+/// down. Where nothing is clear, the view eases back to where it was aimed. It jumps to a new place at once where the
+/// part that the subject was last framed in, the whole screen where it was framed nowhere, no longer lies in a free
+/// part, and otherwise eases there.
+///
+/// A centred view takes the largest free part across the middle of the screen's height, and a strip along its top or
+/// bottom only where there is no such part. Its pitch is for a view aimed at something else, from wherever a wall left
+/// the camera, that would look far too steeply; its surroundings are what the last shot of a replay takes in round
+/// its hero, left out where the two do not fit or cannot be seen together. One that only keeps its subject in sight
+/// counts the part it is framed in at `keptPartShare`, so that a moving subject, such as a rider getting up, does not
+/// send the view to and fro between two parts that ask about the same.
 class Framing : public Component {
 public:
-    std::function<Bounds()> subject;       ///< in world space; while it is empty the view is left alone
-    unsigned covers = ScreenCover::Every;  ///< what the subject is kept clear of
-    /// What the subject is also kept clear of, where it can be, once one of `covers` moves the view anyway.
-    unsigned companions = 0;
-    /// Carries the whole view onto the subject's middle, as if the camera had been aimed at it, at the distance at
-    /// which the subject spans `fill` of the free rectangle.
-    bool centers = false;
-    /// Given the subject's box, what a centred view takes in with it where it can, as the last shot of a replay takes
-    /// in what lies scattered round its hero; left out where the two do not fit or cannot be seen together.
-    std::function<Bounds(const Bounds&)> surroundings;
-    /// When set, the degrees down at which a centred view looks at its subject, on the heading it was aimed at: a view
-    /// aimed at something else, from wherever a wall left the camera, may look far too steeply.
-    std::optional<float> pitch;
-    float fill = 0.9f;          ///< share of the free rectangle's width or height
-    float margin = 0.06f;       ///< share of the free rectangle kept clear on each side, when not centring
+    /// How a view that is carried onto its subject's middle frames it.
+    struct Centring {
+        float fill = 0.9f;  ///< share of the free part's width or height that the subject spans
+        std::function<Bounds(const Bounds&)> surroundings;  ///< world space; taken in with the subject where they fit
+        std::optional<float> pitch;  ///< degrees down, on the heading as aimed; when empty, as aimed
+    };
+
+    std::function<Bounds()> subject;       ///< world space; while it is empty the view is left alone
+    unsigned covers = ScreenCover::Every;  ///< kinds of cover that the subject is kept clear of
+    unsigned companions = 0;  ///< kinds also kept clear of, where they can be, once one of `covers` moves the view
+    std::optional<Centring> centring;  ///< when empty, the view moves as little as keeps the subject in a free part
+    float margin = 0.06f;              ///< share of the free part kept clear on each side, when not centring
+    float keptPartShare = 1.f;  ///< of the movement, that the part the subject is framed in counts, when not centring
     float settleTime = 0.35f;   ///< seconds of real time in which a change of shift shrinks to about a third
     float followTime = 0.08f;   ///< the same, while the subject stays in the same free part
     float largestShift = 25.f;  ///< metres of shift beyond which the camera does not chase its subject
-    /// Share of the movement that the free part the subject is framed in counts, when not centring: at less than 1, a
-    /// subject that moves, such as a rider getting up, does not send the view to and fro between two parts that ask
-    /// about the same.
-    float keptPartShare = 1.f;
 
     /// Moves this frame's view, and turns a centred one to see past an obstacle. `snap` is set when the camera was not
     /// in use just before.
@@ -56,18 +69,16 @@ private:
         std::optional<Rect> free;  ///< empty when nothing is in the way
     };
 
-    /// The best place from which `box` fits and `seen` is in clear sight, if there is one.
-    std::optional<Placement> Wanted(const CameraView& view, const Bounds& box, const Bounds& seen,
+    /// The first place in the order above, from this turn of the view, if any is clear; `wide` is the subject with
+    /// its surroundings.
+    std::optional<Placement> Placed(const CameraView& view, const Bounds& box, const Bounds& wide,
                                     std::span<const Rect> freeParts, unsigned obstacleLayers) const;
-    /// The same for the subject with its surroundings, `wide`, and else for the subject alone; the subject is what
-    /// must be in clear sight.
-    std::optional<Placement> WantedWith(const CameraView& view, const Bounds& box, const Bounds& wide,
-                                        std::span<const Rect> freeParts, unsigned obstacleLayers) const;
-    std::optional<Placement> Best(const CameraView& view, const Bounds& box, std::span<const Vec3> corners,
-                                  Vec3 carried, std::span<const Rect> freeParts, unsigned obstacleLayers) const;
+    /// The best place from which `shown` fits in one of `freeParts` and `seen` is in clear sight, if there is one.
+    std::optional<Placement> Best(const CameraView& view, const Bounds& shown, const Bounds& seen,
+                                  std::span<const Rect> freeParts, unsigned obstacleLayers) const;
     static bool IsBlocked(const Bounds& box, Vec3 place, unsigned obstacleLayers);
     /// The share of the way to the wanted view that this frame goes.
-    float Share(const std::optional<Rect>& free, bool snap) const;
+    float Share(const Placement& wanted, std::span<const Rect> freeParts, bool snap) const;
 
     Vec3 shift;
     Vec2 turn;                     ///< degrees round the vertical and down from the view as aimed

@@ -81,8 +81,11 @@ std::vector<Rect> ScreenCover::Shown(unsigned kinds) {
     std::vector<Rect> shown, buttons;
     Covers().ForEach([&](const ScreenCover& cover) {
         if (!(cover.kind & kinds) || cover.ShownAlpha() < LeastShownAlpha) return;
-        if (const auto rect = cover.GetComponent<RectTransform>())
-            (cover.kind == Controls ? buttons : shown).push_back(rect->screenRect());
+        const auto rect = cover.GetComponent<RectTransform>();
+        if (!rect) return;
+        Rect kept = rect->screenRect();
+        if (cover.keepsSubjectBelow) kept = {{0.f, kept.min.y}, {App::screenSize.x, kept.size.y}};
+        (cover.kind == Controls ? buttons : shown).push_back(kept);
     });
     std::ranges::copy(Clustered(std::move(buttons), App::screenSize.y * ClusterGap), std::back_inserter(shown));
     return shown;

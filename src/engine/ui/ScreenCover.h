@@ -5,7 +5,7 @@
 namespace Engine {
 
 /// Marks a rectangle of the interface that hides the world behind it, so that a camera can frame what it shows in the
-/// rest of the screen.
+/// rest of the screen. One that keeps the subject below it stands for more than it hides.
 class ScreenCover : public Component {
 public:
     enum Kind : unsigned {
@@ -16,9 +16,13 @@ public:
     static constexpr unsigned Every = Dialog | Controls | Advert;
 
     Kind kind = Dialog;
+    /// The subject is framed below the cover, or above it, but never beside it: what the cover keeps clear is the band
+    /// across the whole screen at its height. For what the subject must not pass under on its way from one side to the
+    /// other, such as a count that lands over the road.
+    bool keepsSubjectBelow = false;
 
-    /// Pixels from the lower left corner of the screen, of every shown cover of the given kinds. A cover is shown
-    /// while it is active and has not faded below half.
+    /// Pixels from the lower left corner of the screen, of what every shown cover of the given kinds keeps the subject
+    /// out of. A cover is shown while it is active and has not faded below half.
     static std::vector<Rect> Shown(unsigned kinds);
     /// Every rectangle of the screen, in pixels from its lower left corner, that no shown cover of the given kinds
     /// overlaps and that cannot grow without overlapping one. The whole screen when none is shown.

@@ -224,7 +224,7 @@ TEST(RideCamera, TheEndOfAThrowShowsTheRiderWithWhatHeKnockedOverBesideThePanel)
     // The shot takes in the carton that he knocked over beside him, and neither the one still standing as near nor
     // the one knocked over far away; it looks down on him at a replay's angle.
     const Framing& framing = *Brain().liveCamera()->GetComponent<Framing>();
-    const Bounds shot = framing.surroundings(framing.subject());
+    const Bounds shot = framing.centring->surroundings(framing.subject());
     const auto takesIn = [&shot](const SceneObject& carton) {
         const Vec3 middle = ShownMeshBounds(carton).center();
         return shot.ClosestPoint(middle) == middle;

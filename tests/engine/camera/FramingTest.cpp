@@ -2,6 +2,7 @@
 #include "engine/camera/Framing.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/host/App.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Builder.h"
 #include "support/Fixture.h"
@@ -159,11 +160,11 @@ TEST_F(FramedCamera, ACompanionCoverIsAvoidedOnlyOnceAPanelHasMovedTheView) {
 
 TEST_F(FramedCamera, ACentredViewTakesInTheSurroundingsWhereTheyFitAndTheSubjectAloneWhereTheyDoNot) {
     App::screenSize = {1280.f, 720.f};
-    framing->centers = true;
+    framing->centring = Framing::Centring{};
     // A carton lying beside the subject, and then a spread far too wide for any shot.
     for (const float across : {3.f, 400.f}) {
         const Bounds beside{Vec3{-across, 0.f, -0.5f}, Vec3{-across + 1.f, 1.f, 0.5f}};
-        framing->surroundings = [beside](const Bounds&) { return beside; };
+        framing->centring->surroundings = [beside](const Bounds&) { return beside; };
         RunFor(2.f);
         EXPECT_FALSE(Hides(*panel)) << across;
         for (const Vec2& pixel : Seen()) EXPECT_TRUE(Rect({}, App::screenSize).Contains(pixel)) << across;
@@ -176,11 +177,41 @@ TEST_F(FramedCamera, ACentredViewLooksDownAtItsPitchAndKeepsToAPartAcrossTheMidd
     App::screenSize = {1280.f, 720.f};
     // A panel over all but a narrow column on the left and a wider strip along the top.
     panel->GetComponent<RectTransform>()->setPlace(At(Align::BottomRight, {}, {1536.f, 756.f}));
-    framing->centers = true;
-    framing->pitch = 45.f;
+    framing->centring = Framing::Centring{.pitch = 45.f};
     RunFor(2.f);
     EXPECT_NEAR(Angle(view.transform().forward(), Flat(view.transform().forward())), 45.f, 0.5f);
     for (const Vec2& pixel : Seen()) EXPECT_LT(pixel.x, 1280.f * 0.2f) << "in the column, not the strip";
+}
+
+TEST_F(FramedCamera, ACentredViewThatLooksDownOverAnObstacleNeverLooksPastStraightDown) {
+    App::screenSize = {1280.f, 720.f};
+    panel->object().SetActive(false);
+    framing->centring = Framing::Centring{.fill = 0.3f, .pitch = 60.f};
+    framing->GetComponent<VirtualCamera>()->obstacleLayers = 1;
+    // A roof from behind the camera to just short of the subject: it hides the subject from the camera's side however
+    // steeply the view looks down, and not from beyond straight down, where the view would be upside down.
+    Spawn<BoxCollider>([](BoxCollider& roof) {
+        roof.center = {0.f, 3.9f, -10.1f};
+        roof.size = {40.f, 0.2f, 20.f};
+    });
+    RunFor(2.f);
+    EXPECT_GT(view.transform().up().y, 0.f);
+    for (const Vec2& pixel : Seen()) EXPECT_TRUE(Rect({}, App::screenSize).Contains(pixel));
+}
+
+TEST_F(FramedCamera, ACoverThatKeepsTheSubjectBelowItKeepsItFromBesideItToo) {
+    App::screenSize = {1280.f, 720.f};
+    panel->object().SetActive(false);
+    Canvas& canvas = *ui.GetComponentInChildren<Canvas>();
+    // Left of the subject, down to below its top.
+    auto& count =
+        AddRect(canvas, "Count", At(Align::Top, {-500.f, 0.f}, {300.f, 500.f})).object().AddComponent<ScreenCover>();
+    count.keepsSubjectBelow = true;
+    RunFor(2.f);
+    const Rect drawn = count.GetComponent<RectTransform>()->screenRect();
+    EXPECT_THAT(ScreenCover::Shown(ScreenCover::Every),
+                testing::ElementsAre(Rect{{0.f, drawn.min.y}, {App::screenSize.x, drawn.size.y}}));
+    for (const Vec2& pixel : Seen()) EXPECT_LT(pixel.y, drawn.min.y);
 }
 
 TEST_F(FramedCamera, ASubjectDriftingBetweenTwoPartsThatAskAsMuchStaysInTheOneItIsFramedIn) {

@@ -181,6 +181,14 @@ void PoseOverWreck(VirtualCamera& camera) {
     camera.aim.trackedObjectOffset.y = 0.45f;
 }
 
+Bounds ThrownRiderShot(const Bounds& subject);
+
+/// The bike alone; a thrown rider with what he knocked over, looked down on as a replay would.
+Framing::Centring EndOfRunShot(Ref<BikePhysics> bike) {
+    if (!bike || !bike->InCrash()) return {};
+    return {.surroundings = ThrownRiderShot, .pitch = ThrownRiderPitch};
+}
+
 /// At the start it swings round, so that the player has seen the road ahead by "GO!".
 void DirectCinematic(VirtualCamera& camera, Ref<BikePhysics> bike, GameState state) {
     const auto swing = [&camera, bike](float t) {
@@ -189,9 +197,7 @@ void DirectCinematic(VirtualCamera& camera, Ref<BikePhysics> bike, GameState sta
     Tween::KillByTarget(camera);
     const bool isEnding = state >= GameState::WaitGameOver && state <= GameState::Complete;
     // At the end the bike, or the thrown rider, is the picture; at the start the road ahead is part of it.
-    Framing& framing = *camera.GetComponent<Framing>();
-    framing.centers = isEnding;
-    framing.pitch = isEnding && bike && bike->InCrash() ? std::optional(ThrownRiderPitch) : std::nullopt;
+    camera.GetComponent<Framing>()->centring = isEnding ? std::optional(EndOfRunShot(bike)) : std::nullopt;
     if (state == GameState::Play) {
         // Not at once: the blend to the chase camera still shows this one.
         Tween::Call(camera, SwingTime, [swing] { swing(0.f); });
@@ -300,9 +306,6 @@ void StandBackInCrash(RagdollActivator& crash) {
     for (const CameraController::CameraData& row : crash.cameraController->cameraDatas)
         if (const auto framing = row.virtualCamera->GetComponent<Framing>()) {
             framing->subject = [bike, thrown] { return bike && thrown ? Subject(*bike, *thrown) : Bounds{}; };
-            framing->surroundings = [bike](const Bounds& subject) {
-                return bike && bike->InCrash() ? ThrownRiderShot(subject) : Bounds{};
-            };
         }
 }
 

@@ -14,6 +14,7 @@ constexpr float CountSize = 170.f;    ///< canvas units of type
 constexpr float CountInk = 125.f;     ///< canvas units from the top of "GO!" to its foot, at its resting size
 constexpr float CountDrop = 130.f;    ///< canvas units from the middle of the countdown down to the count's
 constexpr float LandingScale = 1.7f;  ///< of the count's resting size, as it lands
+constexpr float BannerWidth = 760.f;  ///< canvas units; wider than the count's ink at its largest
 
 /// Pinned to the top edge by its middle, around which it pops up.
 template <class Notice>
@@ -95,12 +96,15 @@ void PoseCount(Text& number, CanvasGroup& banner, float time) {
 UICountdownText& AddCountdown(Parent parent) {
     constexpr float Height = 380.f;
     RectTransform& root = AddRect(parent, "Countdown", Band(Align::Top, Height, -146.f));
-    // What hides the world is the count as it lands, larger than its rectangle and reaching below it. Across the whole
-    // width, so that the start's camera keeps the rider below the numbers as it swings round, rather than beside them
-    // at the edge of the screen, or passing under one on the way from one side to the other.
+    // What hides the world is the banner, and the count as it lands, larger than its rectangle and reaching below it.
+    // The start's camera keeps the rider below the numbers as it swings round, rather than beside them at the edge of
+    // the screen, or passing under one on the way from one side to the other.
     const float reach = Height / 2.f + CountDrop + CountInk * LandingScale / 2.f;
-    AddRect(root, "Reach", Band(Align::Top, reach)).object().AddComponent<ScreenCover>();
-    Image& banner = AddPlate(root, "Banner", At(Align::Top, {}, {760.f, 128.f}));
+    AddRect(root, "Reach", At(Align::Top, {}, {BannerWidth, reach}))
+        .object()
+        .AddComponent<ScreenCover>()
+        .keepsSubjectBelow = true;
+    Image& banner = AddPlate(root, "Banner", At(Align::Top, {}, {BannerWidth, 128.f}));
     ShowBriefing(AddLabel(banner, "Goal", Band(Align::Bottom, 40.f, 12.f, 30.f), "", Theme::Resized(Theme::Label, 28.f),
                           Theme::Gold));
     // Between the collect toast, which may show with the first count, and the rider's helmet.
