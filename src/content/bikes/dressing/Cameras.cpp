@@ -240,7 +240,7 @@ Bounds Subject(const BikePhysics& bike, const RagdollActivator& crash) {
 }
 
 /// The last shot of a run round a thrown rider: room enough round him that he does not fill the picture, and what he
-/// knocked over, the nearest first, as far as a close shot takes in.
+/// knocked over within reach, ring by ring outward from him, as far as a close shot takes in.
 Bounds ThrownRiderShot(const Bounds& subject) {
     // Across the ground, as wide as a close shot, or as the subject and a ring round it where the wreck lies further.
     const Vec2 widest = glm::max(Vec2{ShotSpan}, Vec2{subject.size().x, subject.size().z} + TargetRing);
@@ -248,11 +248,15 @@ Bounds ThrownRiderShot(const Bounds& subject) {
     const Vec3 room = Vec3{RiderRoom, 0.f, RiderRoom} * 0.5f;
     shot.Add(subject.center() - room);
     shot.Add(subject.center() + room);
+
+    // A ring a metre wide at a time, outward from him, and within a ring in the order the targets were enabled: so not
+    // strictly the nearest first.
+    const std::vector<Ref<CrashTarget>> knocked = CrashTarget::Knocked();
     for (float reach = TargetRing; reach <= TargetReach; reach += TargetRing) {
-        for (const Ref<CrashTarget>& target : CrashTarget::all()) {
+        for (const Ref<CrashTarget>& target : knocked) {
             const Vec3 place = target->transform().position();
             const float away = Distance(subject.ClosestPoint(place), place);
-            if (!target->IsKnocked() || away >= reach || away < reach - TargetRing) continue;
+            if (away >= reach || away < reach - TargetRing) continue;
             Bounds with = shot;
             with.Add(ShownMeshBounds(target->object()));
             if (with.size().x <= widest.x && with.size().z <= widest.y) shot = with;
