@@ -1,5 +1,4 @@
 #include "bike/camera/CameraController.h"
-#include "bike/control/BikeControlConnecter.h"
 #include "bike/crash/RagdollActivator.h"
 #include "content/bikes/dressing/Parts.h"
 #include "core/Layers.h"
@@ -25,7 +24,6 @@ struct Chase {
 constexpr float FollowHeight = 0.7f;  ///< metres; low, so that the same ring looks down on a thrown rider
 /// Seconds in which a lag across, up and along the bike shrinks to about a third.
 constexpr Vec3 ChaseLag{0.1f, 0.09f, 0.008f};
-constexpr float ResetDropTime = 1.5f;  ///< seconds; a reset's drop onto the wheels takes less
 constexpr Chase CloseChase{Mode::TPS1, {1.75f, 4.75f}, {0.f, 1.52f, 1.f}, OrbitHeading::TargetForward, 0.2f};
 constexpr Chase WideChase{Mode::TPS2, {2.6f, 6.4f}, {0.f, 1.8f, 1.5f}, OrbitHeading::Velocity, 0.28f};
 constexpr FreeLookCamera::Ring CrashRing{2.1f, 5.8f};
@@ -49,39 +47,6 @@ constexpr float TargetRing = 1.f;         ///< metres
 constexpr float SwingDelay = 1.3f;   ///< seconds
 constexpr float SwingTime = 2.2f;    ///< seconds
 constexpr float SwingAngle = 130.f;  ///< degrees
-
-/// A reset lifts the bike and drops it onto its wheels. Trailing that drop as it trails a fall off a ramp, and rising
-/// to show the landing, the chase camera would look down from above on a bike low in the picture, its rear wheel under
-/// the banner. Until the bike is back on its wheels, the camera drops with it instead.
-void DropWithTheBike(CameraController& controller, bool dropping) {
-    controller.liftsInFalls = !dropping;
-    for (const CameraController::CameraData& row : controller.cameraDatas)
-        if (const auto chase = row.virtualCamera.As<FreeLookCamera>())
-            chase->damping.position.y = dropping ? 0.f : ChaseLag.y;
-}
-
-void DropWithTheBikeAfterReset(CameraController& controller) {
-    const Ref<BikePhysics> bike = controller.bikeController;
-    if (!bike) return;
-    DropWithTheBike(controller, true);
-    Tween::KillByTarget(controller);
-    // Aloft, then on its wheels again. A reset turned down for coming too soon after the last never lifts the bike.
-    enum class Drop { Starting, Aloft, Landed };
-    Tween::Progress(controller, ResetDropTime, [&controller, bike, drop = std::make_shared<Drop>()](float t) {
-        if (*drop == Drop::Landed || !bike) return;
-        if (!bike->bikeIsGrounded) *drop = Drop::Aloft;
-        if (t < 1.f && (*drop != Drop::Aloft || !bike->bikeIsGrounded)) return;
-        *drop = Drop::Landed;
-        DropWithTheBike(controller, false);
-    }).SetEase(Ease::Linear);
-}
-
-/// By the key, the button or by itself after a crash.
-void FollowResets(CameraController& controller, BikeControlConnecter& bike) {
-    bike.ResetBike.Subscribe(controller, [&controller] { DropWithTheBikeAfterReset(controller); });
-    bike.OnAutoReset.Subscribe(controller,
-                               [&controller](Ref<ICharacterController>) { DropWithTheBikeAfterReset(controller); });
-}
 
 template <class T>
 T& AddRow(CameraController& controller, Mode mode, Vec3 restingPlace) {
@@ -282,7 +247,6 @@ CameraController& AddCameras(BikePhysics& bike, const BikeLayout& layout) {
     AddChase(controller, rotator, WideChase);
     AddFirstPerson(controller, bike.bikeReferences.LeanTransform->object(), layout);
     AddCinematic(controller, rotator);
-    if (const auto control = bike.GetComponent<BikeControlConnecter>()) FollowResets(controller, *control);
     return controller;
 }
 
