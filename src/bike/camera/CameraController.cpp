@@ -1,6 +1,7 @@
 #include "bike/camera/CameraController.h"
 
 #include "bike/camera/UIDragInput.h"
+#include "bike/control/BikeControlConnecter.h"
 #include "bike/input/PlayerInputController.h"
 #include "bike/physics/BikePhysics.h"
 #include "bike/physics/BikeSwitcher.h"
@@ -46,6 +47,7 @@ void CameraController::Awake() {
     NameAfter(*bikeController);
     if (const auto camera = Camera::main(); camera && !brain) brain = camera->GetComponent<CameraBrain>();
     Prepare();
+    FollowResets();
 }
 
 void CameraController::NameAfter(const BikePhysics& bike) {
@@ -207,6 +209,43 @@ void CameraController::OnGameStateChanged(GameState current) {
         case GameState::Play: return Impose(IsStuntLevel() ? TPS1 : None);
         default: return;
     }
+}
+
+/// By the key, the button, or by itself once a thrown rider lies still.
+void CameraController::FollowResets() {
+    const auto bike = bikeController->GetComponent<Game::BikeControlConnecter>();
+    if (!bike) return;
+    bike->ResetBike.Subscribe(this, [this] { DropWithTheBike(); });
+    bike->OnAutoReset.Subscribe(this, [this](Ref<Game::ICharacterController>) { DropWithTheBike(); });
+}
+
+/// A reset lifts the bike and drops it onto its wheels. Trailing that drop as it trails a fall off a ramp, and rising
+/// to show the landing, the chase camera would look down from above on a bike low in the picture, its rear wheel under
+/// the banner. Until the bike is back on its wheels, the camera drops with it instead.
+void CameraController::DropWithTheBike() {
+    if (!bikeController) return;
+    // A reset during a drop starts it again; the lag to put back is still the one from before the first.
+    if (resetDrop == ResetDrop::None)
+        for (CameraData& row : cameraDatas)
+            if (row.freeLookCamera) row.lagBeforeDrop = std::exchange(row.freeLookCamera->damping.position.y, 0.f);
+    resetDrop = ResetDrop::Starting;
+    resetDropTimer.Kill();
+    resetDropTimer = Tween::Progress(*this, resetDropTime, [this](float t) { WatchTheDrop(t); }).SetEase(Ease::Linear);
+}
+
+/// Aloft, then on its wheels again. A reset turned down for coming too soon after the last never lifts the bike, so
+/// the drop also ends once its time is up.
+void CameraController::WatchTheDrop(float progress) {
+    if (resetDrop == ResetDrop::None || !bikeController) return;
+    if (!bikeController->bikeIsGrounded) resetDrop = ResetDrop::Aloft;
+    if (progress < 1.f && (resetDrop != ResetDrop::Aloft || !bikeController->bikeIsGrounded)) return;
+    EndTheDrop();
+}
+
+void CameraController::EndTheDrop() {
+    resetDrop = ResetDrop::None;
+    for (const CameraData& row : cameraDatas)
+        if (row.freeLookCamera) row.freeLookCamera->damping.position.y = row.lagBeforeDrop;
 }
 
 void CameraController::SetCameratarget(Ref<Transform> follow, Ref<Transform> lookAt, bool skipCinematic) {

@@ -39,7 +39,8 @@ public:
         Ref<Transform> initialFollow, initialLookAt;
         Vec3 followStartPosition, aimStartPosition, orbitCenter;  ///< in the targets' parent's space
         bool isUpdateOrbitCenter = false;
-        bool isMaxAngle = false;  ///< this drag has gone as far as `angleToCenter`
+        bool isMaxAngle = false;    ///< this drag has gone as far as `angleToCenter`
+        float lagBeforeDrop = 0.f;  ///< seconds: its rig's vertical lag, put back once a reset's drop is over
     };
 
     OnModeChangedDelegate OnCameraChanged;
@@ -61,9 +62,7 @@ public:
     float maxSpeedAngle = 25.f;           ///< degrees of fall that give the whole lift
     float maxOrbitOffset = 0.25f;         ///< that lift, as a share of the vertical orbit
     float offsetOrbitYChangeSpeed = 2.f;  ///< 1/s; twice this on the way back
-    /// Whether a fall lifts the orbit. Not while a reset drops the bike back onto its wheels: there is no landing to
-    /// show, only a bike to keep in the picture.
-    bool liftsInFalls = true;
+    float resetDropTime = 1.5f;           ///< seconds; a reset's drop onto the wheels takes less
 
     // First person
     Curve FPSLeanCurve;                    ///< how far the view leads the lean, by smoothed steering
@@ -116,6 +115,12 @@ private:
     void FollowCrash();
     void OnGameStateChanged(GameState current);
 
+    // Following the bike's resets
+    void FollowResets();
+    void DropWithTheBike();
+    void WatchTheDrop(float progress);
+    void EndTheDrop();
+
     // Shaping its view
     void UpdateBindings();
     void UpdateFieldOfView();
@@ -138,6 +143,11 @@ private:
     float lastOrbit = 0.f;      ///< game time of the last drag
     float currentOffset = 0.f;  ///< the orbit's present lift
     Vec3 cameraOffset;
+
+    /// A reset's drop: the bike is lifted, and falls back onto its wheels.
+    enum class ResetDrop { None, Starting, Aloft };
+    ResetDrop resetDrop = ResetDrop::None;
+    Tween resetDropTimer;
 
     Ref<VirtualCamera> firstPersonCamera;
     Ref<Transform> FPSFollow;

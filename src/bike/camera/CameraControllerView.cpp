@@ -113,6 +113,8 @@ void CameraController::UpdateOrbit() {
     if (!bike.InCrash()) {
         const bool centering = Time::now() - lastOrbit < orbitCenterStayTime;
         LiveRow().UpdateOrbitCenter(centering, angleToCenter);
+        // There is no landing to show after a reset, only a bike to keep in the picture.
+        const bool liftsInFalls = resetDrop == ResetDrop::None;
         if (liftsInFalls && !bike.frontWheelIsGrounded && !centering && !bike.isDoingWheelie) return LiftOrbitByFall();
     }
     if (currentOffset >= 0.01f) setOrbitLift(Lerp(currentOffset, 0.f, 2.f * Time::delta() * offsetOrbitYChangeSpeed));

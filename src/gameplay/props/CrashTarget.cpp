@@ -1,17 +1,23 @@
 #include "gameplay/props/CrashTarget.h"
 
+#include "engine/scene/ComponentList.h"
+
 namespace Game {
 namespace {
 
-std::vector<Ref<CrashTarget>>& Enabled() {
-    static auto& targets = *new std::vector<Ref<CrashTarget>>;
+ComponentList<CrashTarget>& Enabled() {
+    static auto& targets = *new ComponentList<CrashTarget>;
     return targets;
 }
 
 }  // namespace
 
-const std::vector<Ref<CrashTarget>>& CrashTarget::all() {
-    return Enabled();
+std::vector<Ref<CrashTarget>> CrashTarget::Knocked() {
+    std::vector<Ref<CrashTarget>> knocked;
+    Enabled().ForEach([&knocked](CrashTarget& target) {
+        if (target.IsKnocked()) knocked.push_back(target);
+    });
+    return knocked;
 }
 
 bool CrashTarget::IsKnocked() const {
@@ -28,11 +34,11 @@ void CrashTarget::Start() {
 }
 
 void CrashTarget::OnEnable() {
-    Enabled().push_back(this);
+    Enabled().Add(*this);
 }
 
 void CrashTarget::OnDisable() {
-    std::erase(Enabled(), Ref(this));
+    Enabled().Remove(*this);
 }
 
 }  // namespace Game

@@ -13,8 +13,8 @@ public:
 
     bool IsKnocked() const;
 
-    /// Every enabled target.
-    static const std::vector<Ref<CrashTarget>>& all();
+    /// Every enabled target that has been knocked over, in the order they were enabled.
+    static std::vector<Ref<CrashTarget>> Knocked();
 
 private:
     void Start() override;

@@ -6,6 +6,7 @@
 #include "core/ui/UIAnimManager.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/Framing.h"
+#include "engine/camera/FreeLookCamera.h"
 #include "engine/host/App.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/storage/Preferences.h"
@@ -147,6 +148,27 @@ TEST(RideCamera, AResetDropsTheBikeIntoThePictureThatTheChaseCameraShowsAtRest) 
         DestroyNow(bike.physics.object());
         RunFrames();
     }
+}
+
+TEST(RideCamera, AResetsDropGivesEachChaseCameraBackTheLagItHad) {
+    DressedBike bike;
+    bike.controller.setState(CharacterState::Running);
+    RunFor(3.f);
+    std::vector<Ref<FreeLookCamera>> rigs;
+    for (const CameraController::CameraData& row : bike.camera.cameraDatas)
+        if (const auto rig = row.virtualCamera.As<FreeLookCamera>()) rigs.push_back(rig);
+    ASSERT_EQ(rigs.size(), 2u);
+    const float authored[] = {0.2f, 0.05f};
+    for (size_t i = 0; i < rigs.size(); ++i) rigs[i]->damping.position.y = authored[i];
+
+    // The second press comes too soon to lift the bike again, but starts the drop anew.
+    for (int press = 0; press < 2; ++press) {
+        bike.controller.ResetBike.Raise();
+        RunFor(0.1f);
+    }
+    for (const Ref<FreeLookCamera>& rig : rigs) EXPECT_EQ(rig->damping.position.y, 0.f);
+    RunFor(2.f);
+    for (size_t i = 0; i < rigs.size(); ++i) EXPECT_EQ(rigs[i]->damping.position.y, authored[i]) << i;
 }
 
 /// The result screen's panel on the right and the medium rectangle on the left, as a screen of 1920 x 1080 units.

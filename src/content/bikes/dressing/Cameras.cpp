@@ -1,5 +1,4 @@
 #include "bike/camera/CameraController.h"
-#include "bike/control/BikeControlConnecter.h"
 #include "bike/crash/RagdollActivator.h"
 #include "content/bikes/dressing/Parts.h"
 #include "core/Layers.h"
@@ -25,7 +24,6 @@ struct Chase {
 constexpr float FollowHeight = 0.7f;  ///< metres; low, so that the same ring looks down on a thrown rider
 /// Seconds in which a lag across, up and along the bike shrinks to about a third.
 constexpr Vec3 ChaseLag{0.1f, 0.09f, 0.008f};
-constexpr float ResetDropTime = 1.5f;  ///< seconds; a reset's drop onto the wheels takes less
 constexpr Chase CloseChase{Mode::TPS1, {1.75f, 4.75f}, {0.f, 1.52f, 1.f}, OrbitHeading::TargetForward, 0.2f};
 constexpr Chase WideChase{Mode::TPS2, {2.6f, 6.4f}, {0.f, 1.8f, 1.5f}, OrbitHeading::Velocity, 0.28f};
 constexpr FreeLookCamera::Ring CrashRing{2.1f, 5.8f};
@@ -49,39 +47,6 @@ constexpr float TargetRing = 1.f;         ///< metres
 constexpr float SwingDelay = 1.3f;   ///< seconds
 constexpr float SwingTime = 2.2f;    ///< seconds
 constexpr float SwingAngle = 130.f;  ///< degrees
-
-/// A reset lifts the bike and drops it onto its wheels. Trailing that drop as it trails a fall off a ramp, and rising
-/// to show the landing, the chase camera would look down from above on a bike low in the picture, its rear wheel under
-/// the banner. Until the bike is back on its wheels, the camera drops with it instead.
-void DropWithTheBike(CameraController& controller, bool dropping) {
-    controller.liftsInFalls = !dropping;
-    for (const CameraController::CameraData& row : controller.cameraDatas)
-        if (const auto chase = row.virtualCamera.As<FreeLookCamera>())
-            chase->damping.position.y = dropping ? 0.f : ChaseLag.y;
-}
-
-void DropWithTheBikeAfterReset(CameraController& controller) {
-    const Ref<BikePhysics> bike = controller.bikeController;
-    if (!bike) return;
-    DropWithTheBike(controller, true);
-    Tween::KillByTarget(controller);
-    // Aloft, then on its wheels again. A reset turned down for coming too soon after the last never lifts the bike.
-    enum class Drop { Starting, Aloft, Landed };
-    Tween::Progress(controller, ResetDropTime, [&controller, bike, drop = std::make_shared<Drop>()](float t) {
-        if (*drop == Drop::Landed || !bike) return;
-        if (!bike->bikeIsGrounded) *drop = Drop::Aloft;
-        if (t < 1.f && (*drop != Drop::Aloft || !bike->bikeIsGrounded)) return;
-        *drop = Drop::Landed;
-        DropWithTheBike(controller, false);
-    }).SetEase(Ease::Linear);
-}
-
-/// By the key, the button or by itself after a crash.
-void FollowResets(CameraController& controller, BikeControlConnecter& bike) {
-    bike.ResetBike.Subscribe(controller, [&controller] { DropWithTheBikeAfterReset(controller); });
-    bike.OnAutoReset.Subscribe(controller,
-                               [&controller](Ref<ICharacterController>) { DropWithTheBikeAfterReset(controller); });
-}
 
 template <class T>
 T& AddRow(CameraController& controller, Mode mode, Vec3 restingPlace) {
@@ -246,7 +211,7 @@ Bounds Subject(const BikePhysics& bike, const RagdollActivator& crash) {
 }
 
 /// The last shot of a run round a thrown rider: room enough round him that he does not fill the picture, and what he
-/// knocked over, the nearest first, as far as a close shot takes in.
+/// knocked over within reach, ring by ring outward from him, as far as a close shot takes in.
 Bounds ThrownRiderShot(const Bounds& subject) {
     // Across the ground, as wide as a close shot, or as the subject and a ring round it where the wreck lies further.
     const Vec2 widest = glm::max(Vec2{ShotSpan}, Vec2{subject.size().x, subject.size().z} + TargetRing);
@@ -254,11 +219,15 @@ Bounds ThrownRiderShot(const Bounds& subject) {
     const Vec3 room = Vec3{RiderRoom, 0.f, RiderRoom} * 0.5f;
     shot.Add(subject.center() - room);
     shot.Add(subject.center() + room);
+
+    // A ring a metre wide at a time, outward from him, and within a ring in the order the targets were enabled: so not
+    // strictly the nearest first.
+    const std::vector<Ref<CrashTarget>> knocked = CrashTarget::Knocked();
     for (float reach = TargetRing; reach <= TargetReach; reach += TargetRing) {
-        for (const Ref<CrashTarget>& target : CrashTarget::all()) {
+        for (const Ref<CrashTarget>& target : knocked) {
             const Vec3 place = target->transform().position();
             const float away = Distance(subject.ClosestPoint(place), place);
-            if (!target->IsKnocked() || away >= reach || away < reach - TargetRing) continue;
+            if (away >= reach || away < reach - TargetRing) continue;
             Bounds with = shot;
             with.Add(ShownMeshBounds(target->object()));
             if (with.size().x <= widest.x && with.size().z <= widest.y) shot = with;
@@ -284,7 +253,6 @@ CameraController& AddCameras(BikePhysics& bike, const BikeLayout& layout) {
     AddChase(controller, rotator, WideChase);
     AddFirstPerson(controller, bike.bikeReferences.LeanTransform->object(), layout);
     AddCinematic(controller, rotator);
-    if (const auto control = bike.GetComponent<BikeControlConnecter>()) FollowResets(controller, *control);
     return controller;
 }
 
