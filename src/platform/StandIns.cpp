@@ -37,10 +37,7 @@ void InstallServices() {
 Json ParseScript(std::string_view json, std::string_view source) {
     try {
         return Engine::ParseOutsideJson(json);
-    } catch (const Json::exception& error) {
-        const std::string_view text = error.what();
-        throw Engine::InputError(fmt::format("{}: {}", source, text.substr(text.find("] ") + 2)));
-    } catch (const Engine::JsonTooDeep& error) {
+    } catch (const Engine::OutsideJsonError& error) {
         throw Engine::InputError(fmt::format("{}: {}", source, error.what()));
     }
 }

@@ -9,6 +9,7 @@
 #include "data/DataManager.h"
 #include "engine/host/App.h"
 #include "support/Ads.h"
+#include "support/Screens.h"
 
 namespace Testing {
 namespace {
@@ -25,10 +26,10 @@ Canvas& AddInterface() {
     return canvas;
 }
 
-class BannerAreas : public testing::TestWithParam<Vec2> {};
+class BannerAreas : public testing::TestWithParam<ScreenShape> {};
 
 TEST_P(BannerAreas, EndWhereTheBannerBeginsUntilAdsAreRemoved) {
-    App::screenSize = GetParam();
+    App::screenSize = GetParam().size;
     StartAds();
     Canvas& canvas = AddInterface();
     const RectTransform& area = AddBannerSafeArea(canvas);
@@ -45,8 +46,9 @@ TEST_P(BannerAreas, EndWhereTheBannerBeginsUntilAdsAreRemoved) {
     EXPECT_EQ(custom.offsetMin().y, 0.f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, BannerAreas, testing::Values(Vec2{1280, 720}, Vec2{1600, 720}, Vec2{1024, 768}),
-                         [](const auto& test) { return fmt::format("Width{}", test.param.x); });
+// 20:9 also at the height of the window's own 16:9.
+INSTANTIATE_TEST_SUITE_P(Screens, BannerAreas,
+                         testing::Values(Screen16x9, ScreenShape{"20x9At720", {1600.f, 720.f}}, Screen4x3), ShapeName);
 
 TEST(BannerPlaceholder, WithoutAParentLeavesTheSafeHeightAlone) {
     Spawn<AdsBannerObj>();

@@ -7,13 +7,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "support/Ads.h"
+#include "support/Screens.h"
 
 namespace Testing {
 namespace {
-
-bool Meet(const Rect& a, const Rect& b) {
-    return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
-}
 
 /// The bike of the picture on show lies wholly on the screen and apart from the wordmark.
 void ExpectTheWholeBikeApartFromTheWordmark() {
@@ -21,8 +18,8 @@ void ExpectTheWholeBikeApartFromTheWordmark() {
     const Rect share = LoadingPictureBike();
     const Rect bike{picture.min + share.min * picture.size, share.size * picture.size};
     const Rect wordmark = Scenes::FindObject("Wordmark")->GetComponent<RectTransform>()->screenRect();
-    EXPECT_FALSE(Meet(bike, wordmark)) << "bike from x " << bike.min.x << " to " << bike.max().x << ", wordmark from "
-                                       << wordmark.min.x << " to " << wordmark.max().x;
+    EXPECT_FALSE(bike.Overlaps(wordmark)) << "bike from x " << bike.min.x << " to " << bike.max().x
+                                          << ", wordmark from " << wordmark.min.x << " to " << wordmark.max().x;
     EXPECT_GE(bike.min.x, 0.f);
     EXPECT_LE(bike.max().x, App::screenSize.x + 0.5f);
 }
@@ -34,10 +31,10 @@ bool ShowsAPictureForTheScreen() {
                                [&](const std::string& path) { return Resources::Load<Sprite>(path) == shown; });
 }
 
-class LoadingScreen : public testing::TestWithParam<Vec2> {};
+class LoadingScreen : public testing::TestWithParam<ScreenShape> {};
 
 TEST_P(LoadingScreen, ShowsTheWholeBikeApartFromTheWordmark) {
-    App::screenSize = GetParam();
+    App::screenSize = GetParam().size;
     CreateAds();
     AdsToast::ShowLoading("", 10.f, true);
     RunFrames(2);
@@ -46,16 +43,16 @@ TEST_P(LoadingScreen, ShowsTheWholeBikeApartFromTheWordmark) {
 
 // A desktop window may be widened or narrowed while it loads; the next picture in turn comes from the new set too.
 TEST(LoadingScreen, TakesThePicturesForTheWindowsNewShapeWhenItIsResized) {
-    const std::pair<Vec2, Vec2> resizes[] = {{{1280.f, 720.f}, {2400.f, 1080.f}}, {{2400.f, 1080.f}, {1024.f, 768.f}}};
+    const std::pair<ScreenShape, ScreenShape> resizes[] = {{Screen16x9, Screen20x9}, {Screen20x9, Screen4x3}};
     for (const auto& [from, to] : resizes) {
-        SCOPED_TRACE(fmt::format("{}x{} to {}x{}", from.x, from.y, to.x, to.y));
-        App::screenSize = from;
+        SCOPED_TRACE(fmt::format("{} to {}", from.name, to.name));
+        App::screenSize = from.size;
         if (!AdsManager::instance) CreateAds();
         AdsToast::ShowLoading("", 10.f, true);
         RunFrames(2);
         ASSERT_TRUE(ShowsAPictureForTheScreen());
 
-        App::screenSize = to;
+        App::screenSize = to.size;
         RunFrames(2);
         EXPECT_TRUE(ShowsAPictureForTheScreen());
         ExpectTheWholeBikeApartFromTheWordmark();
@@ -65,11 +62,8 @@ TEST(LoadingScreen, TakesThePicturesForTheWindowsNewShapeWhenItIsResized) {
     }
 }
 
-// 16:9, 2:1, 20:9, 21:9 and 4:3.
 INSTANTIATE_TEST_SUITE_P(Shapes, LoadingScreen,
-                         testing::Values(Vec2{1280.f, 720.f}, Vec2{2160.f, 1080.f}, Vec2{2400.f, 1080.f},
-                                         Vec2{2520.f, 1080.f}, Vec2{1024.f, 768.f}),
-                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.x, shape.param.y); });
+                         testing::Values(Screen16x9, Screen2x1, Screen20x9, Screen21x9, Screen4x3), ShapeName);
 
 }  // namespace
 }  // namespace Testing

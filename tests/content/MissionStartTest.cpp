@@ -7,30 +7,17 @@
 #include "hud/notifications/GP_UINotificationManager.h"
 #include "support/Ads.h"
 #include "support/Levels.h"
+#include "support/Screens.h"
 
 namespace Testing {
 namespace {
-
-struct Shape {
-    std::string name;
-    Vec2 size;
-    bool phone = false;
-};
-
-bool Overlap(const Rect& a, const Rect& b) {
-    const Vec2 low = glm::max(a.min, b.min);
-    const Vec2 high = glm::min(a.max(), b.max());
-    return low.x < high.x && low.y < high.y;
-}
 
 /// The pixels that the player's bike and rider span.
 Rect Seen() {
     const Bounds box = ShownMeshBounds(PlayersBike().mGameObject());
     Vec2 low{Infinity}, high{-Infinity};
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                         corner & 4 ? box.max.z : box.min.z};
-        const Vec2 pixel{Camera::main()->WorldToScreenPoint(point)};
+    for (const Vec3& corner : box.Corners()) {
+        const Vec2 pixel{Camera::main()->WorldToScreenPoint(corner)};
         low = glm::min(low, pixel);
         high = glm::max(high, pixel);
     }
@@ -45,7 +32,7 @@ Rect Ink(const Text& count) {
     return {box.center() - ink * 0.5f, ink};
 }
 
-class MissionStart : public testing::TestWithParam<Shape> {};
+class MissionStart : public testing::TestWithParam<ScreenShape> {};
 
 /// The start's camera swings round the bike while each count lands large over the road, and hands over to the chase
 /// camera at "GO!". Every frame of the count is looked at, from the one in which a number lands at its largest.
@@ -74,18 +61,16 @@ TEST_P(MissionStart, KeepsTheRiderClearOfEveryCountAndOfTheSpeedDial) {
         if (count.color.a < 0.5f) continue;
         counted.insert(count.text());
         const Rect rider = Seen();
-        EXPECT_FALSE(Overlap(rider, Ink(count))) << "under \"" << count.text() << "\"";
-        EXPECT_FALSE(Overlap(rider, dial.screenRect())) << "under the dial at \"" << count.text() << "\"";
-        EXPECT_FALSE(Overlap(rider, ScreenRectOf("BannerAd"))) << "under the banner at \"" << count.text() << "\"";
+        EXPECT_FALSE(rider.Overlaps(Ink(count))) << "under \"" << count.text() << "\"";
+        EXPECT_FALSE(rider.Overlaps(dial.screenRect())) << "under the dial at \"" << count.text() << "\"";
+        EXPECT_FALSE(rider.Overlaps(ScreenRectOf("BannerAd"))) << "under the banner at \"" << count.text() << "\"";
     }
     EXPECT_THAT(counted, testing::ElementsAre("1", "2", "3", "GO!"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, MissionStart,
-                         testing::Values(Shape{"Wide", {1280.f, 720.f}}, Shape{"Tall", {2400.f, 1080.f}},
-                                         Shape{"Square", {1024.f, 768.f}}, Shape{"TallPhone", {2400.f, 1080.f}, true},
-                                         Shape{"SquarePhone", {1024.f, 768.f}, true}),
-                         [](const auto& row) { return row.param.name; });
+                         testing::Values(Screen16x9, Screen20x9, Screen4x3, OnAPhone(Screen20x9), OnAPhone(Screen4x3)),
+                         ShapeName);
 
 }  // namespace
 }  // namespace Testing

@@ -6,24 +6,19 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "support/Screens.h"
 
 namespace Testing {
 namespace {
 
-bool Meet(const Rect& a, const Rect& b) {
-    return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
-}
-
 /// Where a box in the workshop's space is drawn, in pixels from the lower left corner; empty when it is behind.
 std::optional<Rect> OnScreen(const Bounds& box, const Transform& workshop) {
     Bounds drawn;
-    for (const float x : {box.min.x, box.max.x})
-        for (const float y : {box.min.y, box.max.y})
-            for (const float z : {box.min.z, box.max.z}) {
-                const Vec3 point = Camera::main()->WorldToScreenPoint(workshop.TransformPoint({x, y, z}));
-                if (point.z <= 0.f) return std::nullopt;
-                drawn.Add(point);
-            }
+    for (const Vec3& corner : box.Corners()) {
+        const Vec3 point = Camera::main()->WorldToScreenPoint(workshop.TransformPoint(corner));
+        if (point.z <= 0.f) return std::nullopt;
+        drawn.Add(point);
+    }
     return Rect{Vec2(drawn.min), Vec2(drawn.max - drawn.min)};
 }
 
@@ -36,10 +31,10 @@ Rect HeadingLettering() {
     return {rect.min, {text.preferredWidth() * scale, rect.size.y}};
 }
 
-class CloseUps : public testing::TestWithParam<Vec2> {};
+class CloseUps : public testing::TestWithParam<ScreenShape> {};
 
 TEST_P(CloseUps, NeverShowTheNeonSignBehindTheHeading) {
-    App::screenSize = GetParam();
+    App::screenSize = GetParam().size;
     EnterGarage(0);
     Press("Customize");
     const Transform& workshop = Scenes::FindObject("Workshop")->transform();
@@ -48,7 +43,7 @@ TEST_P(CloseUps, NeverShowTheNeonSignBehindTheHeading) {
         const Rect heading = HeadingLettering();
         for (const Bounds& word : NeonSignWords()) {
             const std::optional<Rect> drawn = OnScreen(word, workshop);
-            EXPECT_FALSE(drawn && Meet(*drawn, heading))
+            EXPECT_FALSE(drawn && drawn->Overlaps(heading))
                 << look << ": a word from x " << drawn->min.x << " to " << drawn->max().x << ", y " << drawn->min.y
                 << " to " << drawn->max().y << "; the heading from x " << heading.min.x << " to " << heading.max().x
                 << ", y " << heading.min.y << " to " << heading.max().y;
@@ -56,10 +51,7 @@ TEST_P(CloseUps, NeverShowTheNeonSignBehindTheHeading) {
     }
 }
 
-// 16:9, 20:9 and 4:3.
-INSTANTIATE_TEST_SUITE_P(Shapes, CloseUps,
-                         testing::Values(Vec2{1280.f, 720.f}, Vec2{2400.f, 1080.f}, Vec2{1024.f, 768.f}),
-                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.x, shape.param.y); });
+INSTANTIATE_TEST_SUITE_P(Shapes, CloseUps, testing::ValuesIn(PlayersScreens), ShapeName);
 
 }  // namespace
 }  // namespace Testing

@@ -42,8 +42,8 @@ void ApplyTimeScale(float scale) {
 void EndSlowMotion() {
     Tween::KillById(SlowMotionId);
     Time::setFixedStep(Time::DefaultFixedStep);
-    const bool isPausedByAd = Time::scale() == 0.f;
-    if (!isPausedByAd) Time::setScale(1.f);
+    // An ad's pause ends by itself.
+    if (!Time::IsPaused()) Time::setScale(1.f);
 }
 
 void ShowLoadingOverlay() {

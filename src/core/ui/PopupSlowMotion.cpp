@@ -17,8 +17,8 @@ void PopupSlowMotion::Follow(UIAnim& anim) {
 
 void PopupSlowMotion::Release() {
     Tween::KillById(rampId);
-    // A scale of 0 is an ad's pause, which ends by itself.
-    if (std::exchange(isSlow, false) && Time::scale() > 0.f) Time::setScale(1.f);
+    // An ad's pause ends by itself.
+    if (std::exchange(isSlow, false) && !Time::IsPaused()) Time::setScale(1.f);
 }
 
 void PopupSlowMotion::OnStatusChanged(UIAnimStatus status) {

@@ -4,6 +4,7 @@
 // rotations at the identity.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
@@ -189,6 +190,13 @@ struct Rect {
     Vec2 max() const { return min + size; }
     Vec2 center() const { return min + size * 0.5f; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x <= max().x && p.y <= max().y; }
+    /// Whether the two share more than `touch` along both axes: rectangles that overlap by no more than that only
+    /// touch, and with none, those that share an edge do.
+    bool Overlaps(const Rect& other, float touch = 0.f) const {
+        const Vec2 low = glm::max(min, other.min);
+        const Vec2 high = glm::min(max(), other.max());
+        return low.x + touch < high.x && low.y + touch < high.y;
+    }
     bool operator==(const Rect&) const = default;
 };
 
@@ -209,6 +217,13 @@ struct Bounds {
         max = glm::max(max, other.max);
     }
     Vec3 ClosestPoint(Vec3 point) const { return glm::clamp(point, min, max); }
+    /// Corner `i` takes the maximum along x where bit 0 of `i` is set, along y for bit 1 and along z for bit 2.
+    std::array<Vec3, 8> Corners() const {
+        std::array<Vec3, 8> corners;
+        for (size_t i = 0; i < corners.size(); ++i)
+            corners[i] = {i & 1 ? max.x : min.x, i & 2 ? max.y : min.y, i & 4 ? max.z : min.z};
+        return corners;
+    }
     /// The box around this one after it has been transformed.
     Bounds Transformed(const Mat4& matrix) const;
 };

@@ -20,10 +20,10 @@ constexpr std::pair<float, float> Angles[] = {{0.f, 0.f},    {0.f, 20.f},   {0.f
 /// and past it the picture is upside down.
 constexpr float Steepest = 80.f;
 constexpr float SmallestFree = 0.15f;  ///< share of the screen's width and height below which a free part is a gap
-constexpr float SameEdge = 1.f;        ///< pixels by which a part may stick out of a free one and still lie within it
 
 /// The part lies in no free part, give or take a pixel: a cover has come up over it, rather than gone from beside it.
 bool IsCoveredOver(const Rect& part, std::span<const Rect> freeParts) {
+    constexpr float SameEdge = ScreenCover::SameEdge;
     return std::ranges::none_of(freeParts, [&](const Rect& free) {
         return part.min.x + SameEdge >= free.min.x && part.min.y + SameEdge >= free.min.y &&
                part.max().x <= free.max().x + SameEdge && part.max().y <= free.max().y + SameEdge;
@@ -134,11 +134,7 @@ std::optional<Framing::Placement> Framing::Best(const CameraView& view, const Bo
     if (centring) carried = shown.center() - (view.position + view.rotation * Axis::Forward * LeastDepth);
     const Vec3 from = view.position + carried;
     std::vector<Vec3> corners;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point{corner & 1 ? shown.max.x : shown.min.x, corner & 2 ? shown.max.y : shown.min.y,
-                         corner & 4 ? shown.max.z : shown.min.z};
-        corners.push_back(Inverse(view.rotation) * (point - from));
-    }
+    for (const Vec3& point : shown.Corners()) corners.push_back(Inverse(view.rotation) * (point - from));
 
     const Vec2 screen = glm::max(App::screenSize, Vec2{1.f});
     const float share = centring ? centring->fill : 1.f - 2.f * margin;

@@ -8,6 +8,7 @@
 #include "engine/base/InputError.h"
 #include "engine/host/App.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/OutsideJson.h"
 
 namespace Engine {
 
@@ -32,8 +33,7 @@ Table Table::Parse(std::string_view text, std::string fileName) {
     try {
         document->root = Json::parse(text, nullptr, true, true);
     } catch (const Json::exception& error) {
-        const std::string_view reason = error.what();  // It opens with the library's own "[code] ".
-        throw InputError(fmt::format("{}: {}", fileName, reason.substr(reason.find(' ') + 1)));
+        throw InputError(fmt::format("{}: {}", fileName, WithoutJsonCode(error.what())));
     }
     document->fileName = std::move(fileName);
     return {document, document->root, ""};

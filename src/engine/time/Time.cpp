@@ -59,6 +59,9 @@ float scale() {
 void setScale(float value) {
     clocks.scale = std::max(0.f, value);
 }
+bool IsPaused() {
+    return clocks.scale == 0.f;
+}
 
 float fixedStep() {
     return clocks.fixedStep;

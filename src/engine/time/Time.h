@@ -19,8 +19,10 @@ float hostDelta();
 int frameCount();
 
 float scale();
-/// Takes effect from the next frame.
+/// Takes effect from the next frame. Never below 0.
 void setScale(float value);
+/// Whether game time stands still: a time scale of 0, as something over the whole game sets while it lasts.
+bool IsPaused();
 
 float fixedStep();
 void setFixedStep(float value);

@@ -110,7 +110,7 @@ Tween Configure(const Tween& tween, const std::weak_ptr<TweenState>& state, Chan
 /// The time scale is tested as it is now, so that no tween undoes a pause that began earlier in this frame.
 bool IsTicking(Clock clock) {
     if ((clock == Clock::Fixed) != Time::inFixedStep()) return false;
-    return clock == Clock::Real || (Time::scale() > 0.f && Time::delta() > 0.f);
+    return clock == Clock::Real || (!Time::IsPaused() && Time::delta() > 0.f);
 }
 
 }  // namespace

@@ -61,11 +61,6 @@ Rect Overlap(Rect a, Rect b) {
     return {low, glm::max(glm::min(a.max(), b.max()) - low, Vec2{})};
 }
 
-bool Overlaps(Rect a, Rect b) {
-    const Rect both = Overlap(a, b);
-    return both.size.x > Tolerance && both.size.y > Tolerance;
-}
-
 /// Where a text's letters stand, without the air above and below its lines.
 Rect InkPixels(const ShownRect& shown) {
     Rect pixels = GlyphPixels(shown);
@@ -136,7 +131,7 @@ Cover CoverOf(const std::vector<ShownRect>& order, size_t index, Rect ink) {
         const ShownRect& other = order[later];
         if (!other.graphic || other.graphic->transform().IsChildOf(own)) continue;
         const std::optional<Rect> pixels = CoveredPixels(other);
-        if (!pixels || !Overlaps(*pixels, ink)) continue;
+        if (!pixels || !pixels->Overlaps(ink, Tolerance)) continue;
         if (!IsOverlayOver(other.graphic->object(), own)) {
             if (!cover.by) cover.by = WidgetPath(other.graphic->object());
             continue;
@@ -181,7 +176,7 @@ std::optional<std::string> PeekOf(const std::vector<ShownRect>& order, size_t in
         const ShownRect& other = order[later];
         if (!other.graphic || other.graphic->transform().IsChildOf(own) || !IsOpaqueOverlayOver(other, own)) continue;
         const std::optional<Rect> pixels = other.VisiblePart(other.rect->screenRect());
-        if (!pixels || !Overlaps(*pixels, face)) continue;
+        if (!pixels || !pixels->Overlaps(face, Tolerance)) continue;
         const Vec2 shortOf = face.size - Overlap(*pixels, face).size;
         if (std::max(shortOf.x, shortOf.y) < Tolerance) return {};
         if (!cutBy) cutBy = WidgetPath(other.graphic->object());

@@ -12,19 +12,11 @@ namespace Engine {
 namespace {
 
 constexpr float LeastShownAlpha = 0.5f;
-constexpr float SameEdge = 1.f;      ///< pixels by which rectangles may overlap and still only touch
 constexpr float ClusterGap = 0.06f;  ///< share of the screen's height between buttons that count as one cover
 
 ComponentList<ScreenCover>& Covers() {
     static auto& covers = *new ComponentList<ScreenCover>;
     return covers;
-}
-
-/// Rectangles that share no more than an edge, give or take a pixel, do not.
-bool Overlaps(const Rect& a, const Rect& b) {
-    const Vec2 low = glm::max(a.min, b.min);
-    const Vec2 high = glm::min(a.max(), b.max());
-    return low.x + SameEdge < high.x && low.y + SameEdge < high.y;
 }
 
 /// The left or bottom edges, and the right or top ones, of the screen and of the covers within it, along one axis.
@@ -46,7 +38,7 @@ std::vector<Rect> Clustered(std::vector<Rect> covers, float gap) {
         for (size_t i = 0; i < covers.size() && !merged; ++i)
             for (size_t j = i + 1; j < covers.size() && !merged; ++j) {
                 const Rect grown{covers[i].min - gap, covers[i].size + gap * 2.f};
-                if (!Overlaps(grown, covers[j])) continue;
+                if (!grown.Overlaps(covers[j], ScreenCover::SameEdge)) continue;
                 const Vec2 low = glm::min(covers[i].min, covers[j].min);
                 covers[i] = {low, glm::max(covers[i].max(), covers[j].max()) - low};
                 covers.erase(covers.begin() + ptrdiff_t(j));
@@ -121,7 +113,7 @@ std::vector<Rect> ScreenCover::FreeRects(Rect screen, std::span<const Rect> cove
     const std::vector<float> ys = Edges(screen, covers, 1);
     const auto isFree = [&](size_t left, size_t right, size_t bottom, size_t top) {
         const Rect box{{xs[left], ys[bottom]}, {xs[right] - xs[left], ys[top] - ys[bottom]}};
-        return std::ranges::none_of(covers, [&](const Rect& cover) { return Overlaps(box, cover); });
+        return std::ranges::none_of(covers, [&](const Rect& cover) { return box.Overlaps(cover, SameEdge); });
     };
     std::vector<Rect> free;
     for (size_t left = 0; left + 1 < xs.size(); ++left)

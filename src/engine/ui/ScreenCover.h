@@ -14,6 +14,9 @@ public:
         Advert = 1 << 2,    ///< a banner or a medium rectangle
     };
     static constexpr unsigned Every = Dialog | Controls | Advert;
+    /// Pixels by which rectangles on the screen may overlap and still only touch, or stick out of one another and
+    /// still lie within it: what rounding to whole pixels moves an edge by.
+    static constexpr float SameEdge = 1.f;
 
     Kind kind = Dialog;
     /// The subject is framed below the cover, or above it, but never beside it: what the cover keeps clear is the band

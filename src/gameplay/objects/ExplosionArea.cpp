@@ -12,7 +12,7 @@ constexpr size_t MostVictims = 20;
 
 /// Leaves a game that an ad has paused as it is.
 void SetPace(float scale) {
-    if (Time::scale() > 0.f) Time::setScale(scale);
+    if (!Time::IsPaused()) Time::setScale(scale);
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ void UIMissionReward::ShowRewardIn(float seconds) {
 
 void UIMissionReward::ShowReward() {
     // Under an ad the game stands still, and slow motion would set it going again.
-    if (!anim->CanShow() || Time::scale() == 0.f) return ShowRewardIn(RetryTime);
+    if (!anim->CanShow() || Time::IsPaused()) return ShowRewardIn(RetryTime);
     rewardData = rewards.front();
     rewards.pop_front();
 

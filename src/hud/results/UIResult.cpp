@@ -26,15 +26,10 @@ void Pay(Payout& payout, int total, Ref<Transform> from = {}) {
     if (const int missing = payout.RaiseTo(total); missing > 0) CurrencyManager::AddSoft(missing, from);
 }
 
-/// A video over the screen pauses the game.
-bool IsPaused() {
-    return Time::scale() == 0.f;
-}
-
 /// Seconds of game time, cut short while the game is paused: the reveal then runs on under the video, so that the
 /// player comes back to the whole result and not to one still unfolding.
 Wait Beat(float seconds) {
-    return Until([end = Time::now() + seconds] { return Time::now() >= end || IsPaused(); });
+    return Until([end = Time::now() + seconds] { return Time::now() >= end || Time::IsPaused(); });
 }
 
 void UnlockNextLevel(int place) {
@@ -123,7 +118,7 @@ Routine UIResult::Reveal() {
     co_await Beat(ReadingTime);
 
     // A video may close before the unfolding would have ended.
-    if (IsPaused()) {
+    if (Time::IsPaused()) {
         for (const Ref<Transform>& banner : banners) Tween::KillByTarget(banner, KillMode::Finish);
         Tween::KillByTarget(rankText->transform(), KillMode::Finish);
         Tween::KillByTarget(rankText, KillMode::Finish);

@@ -184,10 +184,8 @@ void CoverAsAtTheEndOfARun() {
 /// Whether every corner of the box is on the screen and under none of the rectangles.
 bool ShownClearOf(const Bounds& box, const std::vector<Rect>& covers) {
     const Rect screen{{}, App::screenSize};
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                         corner & 4 ? box.max.z : box.min.z};
-        const Vec2 pixel{Camera::main()->WorldToScreenPoint(point)};
+    for (const Vec3& corner : box.Corners()) {
+        const Vec2 pixel{Camera::main()->WorldToScreenPoint(corner)};
         if (!screen.Contains(pixel) || std::ranges::any_of(covers, [&](const Rect& c) { return c.Contains(pixel); }))
             return false;
     }

@@ -27,6 +27,28 @@ TEST(Numbers, DegenerateDirectionsGiveUsableRotations) {
     EXPECT_THAT(FromToRotation(Axis::Up, Axis::Down) * Axis::Up, IsNear(Axis::Down));
 }
 
+TEST(Numbers, RectanglesOverlapOnlyByMoreThanTheirTouch) {
+    const Rect box{{0.f, 0.f}, {10.f, 10.f}};
+    struct Case {
+        Rect other;
+        float touch;  ///< pixels
+        bool overlaps;
+    };
+    const Case cases[] = {
+        {{{10.f, 2.f}, {5.f, 5.f}}, 0.f, false},    // beside it, sharing an edge
+        {{{9.5f, 2.f}, {5.f, 5.f}}, 0.f, true},     // half a pixel over it
+        {{{9.5f, 2.f}, {5.f, 5.f}}, 1.f, false},    // the same, within a touch
+        {{{8.f, 9.5f}, {5.f, 5.f}}, 1.f, false},    // far enough across, but only touching at the top
+        {{{8.f, 2.f}, {5.f, 5.f}}, 1.f, true},      // two pixels over it
+        {{{-5.f, -5.f}, {20.f, 20.f}}, 1.f, true},  // around it
+        {{{12.f, 12.f}, {5.f, 5.f}}, 0.f, false},   // apart
+    };
+    for (const auto& [other, touch, overlaps] : cases) {
+        EXPECT_EQ(box.Overlaps(other, touch), overlaps) << other.min.x << ", " << other.min.y << " by " << touch;
+        EXPECT_EQ(other.Overlaps(box, touch), overlaps) << other.min.x << ", " << other.min.y << " by " << touch;
+    }
+}
+
 TEST(Numbers, IntegersRoundToEvenAndTextsAwayFromZero) {
     for (const auto& [value, rounded] : {std::pair{2.5f, 2}, {3.5f, 4}, {-2.5f, -2}, {1e20f, INT_MAX}, {NAN, 0}})
         EXPECT_EQ(RoundToInt(value), rounded) << value;

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Builder.h"
 #include "support/Fixture.h"
+#include "support/Screens.h"
 
 namespace Testing {
 namespace {
@@ -91,10 +92,7 @@ protected:
     /// The subject's corners on the screen, in pixels.
     std::vector<Vec2> Seen() const {
         std::vector<Vec2> pixels;
-        const Vec3 middle = target.transform().position();
-        for (int corner = 0; corner < 8; ++corner)
-            pixels.emplace_back(camera.WorldToScreenPoint(
-                middle + Vec3{corner & 1 ? 1.f : -1.f, corner & 2 ? 1.6f : 0.f, corner & 4 ? 0.3f : -0.3f}));
+        for (const Vec3& corner : framing->subject().Corners()) pixels.emplace_back(camera.WorldToScreenPoint(corner));
         return pixels;
     }
 
@@ -113,11 +111,12 @@ protected:
 };
 
 TEST_F(FramedCamera, KeepsItsSubjectOutOfAPanelAtEveryShapeOfScreenAndLetsItBackWhenThePanelGoes) {
-    for (const Vec2& screen : {Vec2{1024.f, 768.f}, Vec2{2400.f, 1080.f}, Vec2{1280.f, 720.f}}) {
-        App::screenSize = screen;
+    // Each shape a change from the one before, back to the window's own at the end.
+    for (const ScreenShape& screen : PlayersScreens | std::views::reverse) {
+        App::screenSize = screen.size;
         RunFor(2.f);
         for (const Vec2& pixel : Seen())
-            EXPECT_LT(pixel.x, panel->GetComponent<RectTransform>()->screenRect().min.x) << screen.x;
+            EXPECT_LT(pixel.x, panel->GetComponent<RectTransform>()->screenRect().min.x) << screen.name;
     }
     panel->object().SetActive(false);
     RunFor(2.f);

@@ -72,8 +72,15 @@ TEST(Files, EveryDamagedCopyIsKeptUntilTooManyCameAfterIt) {
 TEST(OutsideJson, NestsAsDeepAsItMayAndNoDeeper) {
     for (const auto& [open, close] : {std::pair{"[", "]"}, {"{\"a\": ", "}"}}) {
         EXPECT_NO_THROW(ParseOutsideJson(Nested(DeepestOutsideJson, open, close))) << open;
-        EXPECT_THROW(ParseOutsideJson(Nested(DeepestOutsideJson + 1, open, close)), JsonTooDeep) << open;
+        EXPECT_THROW(ParseOutsideJson(Nested(DeepestOutsideJson + 1, open, close)), OutsideJsonError) << open;
     }
+}
+
+TEST(OutsideJson, SaysWhatIsWrongWithoutTheJsonLibrarysCode) {
+    for (const auto& [text, message] :
+         {std::pair{"[1", "parse error at line 1, column 3: "}, {R"({"a": 1e999})", "number overflow parsing '1e999'"}})
+        EXPECT_THAT([&] { ParseOutsideJson(text); },
+                    testing::ThrowsMessage<OutsideJsonError>(testing::StartsWith(message)));
 }
 
 TEST(Preferences, AnUnreadableFileIsKeptAsideAndOnlyAChangeIsWritten) {

@@ -243,15 +243,10 @@ void RegisterLoadingPictures() {
     const Composition& ahead = ForScreen();
     for (const Composition* shape : {&Standard, &Wide}) {
         for (const Poster& poster : Posters) {
-            if (shape == &ahead) {
-                Resources::Add<Sprite>(PathOf(*shape, poster), [shape, &poster, texture = PaintPoster(*shape, poster)] {
-                    return Remember(Sprite::Create(texture), *shape, poster);
-                });
-            } else {
-                Resources::Add<Sprite>(PathOf(*shape, poster), [shape, &poster] {
-                    return Remember(Sprite::Create(PaintPoster(*shape, poster)), *shape, poster);
-                });
-            }
+            const std::shared_ptr<Texture> painted = shape == &ahead ? PaintPoster(*shape, poster) : nullptr;
+            Resources::Add<Sprite>(PathOf(*shape, poster), [shape, &poster, painted] {
+                return Remember(Sprite::Create(painted ? painted : PaintPoster(*shape, poster)), *shape, poster);
+            });
         }
     }
 }
