@@ -133,8 +133,8 @@ std::optional<Framing::Placement> Framing::Best(const CameraView& view, const Bo
     Vec3 carried;
     if (centring) carried = shown.center() - (view.position + view.rotation * Axis::Forward * LeastDepth);
     const Vec3 from = view.position + carried;
-    std::vector<Vec3> corners;
-    for (const Vec3& point : shown.Corners()) corners.push_back(Inverse(view.rotation) * (point - from));
+    std::array<Vec3, 8> corners = shown.Corners();
+    for (Vec3& point : corners) point = Inverse(view.rotation) * (point - from);
 
     const Vec2 screen = glm::max(App::screenSize, Vec2{1.f});
     const float share = centring ? centring->fill : 1.f - 2.f * margin;
@@ -195,12 +195,12 @@ void Framing::Adjust(CameraView& view, unsigned obstacleLayers, bool snap) {
     const Bounds box = subject && !isClear ? subject() : Bounds{};
     Bounds wide = box;
     if (centring && centring->surroundings && !box.empty()) wide.Add(centring->surroundings(box));
-    const float aimed = PitchOf(view.rotation);
-    const float levelling = centring && centring->pitch ? *centring->pitch - aimed : 0.f;
-    const float steepest = std::max(levelling, Steepest - aimed);
     Placement wanted;
     Vec2 wantedTurn;
     if (!box.empty()) {
+        const float aimed = PitchOf(view.rotation);
+        const float levelling = centring && centring->pitch ? *centring->pitch - aimed : 0.f;
+        const float steepest = std::max(levelling, Steepest - aimed);
         for (const auto& [yaw, tilt] : Angles) {
             const float down = std::min(tilt + levelling, steepest);
             CameraView turned = view;
