@@ -17,7 +17,10 @@ struct Dashboard : HudStage {
     /// The HUD is there before the bike, as in the game.
     Dashboard() {
         GameSettings::Load();
-        Show([](Parent parent) { AddRideControls(parent, AddDashboard(parent), AddFade(AddRect(parent, "Popup"))); });
+        Show([](Parent parent) {
+            UIAnim& settings = AddFade(AddRect(parent, "Popup"));
+            AddRideControls(parent, AddDashboard(parent, settings), settings);
+        });
         Find<UIBoosterButton>().BoosterActiveTrigger = [this] { bike->setBoostAmount(bike->boostAmount() - 1); };
         SpawnStats();
     }

@@ -63,14 +63,6 @@ std::string OwnedItems() {
     return fmt::format("{}", fmt::join(ids, " "));
 }
 
-/// What the edges of the popups that are up cut, one "Panel/Stats/Caption "TEXT" problem" for each, with " | " between.
-std::string PopupEdgeFaultList() {
-    std::vector<std::string> faults;
-    for (const Inspect::LayoutFault& fault : Inspect::PopupEdgeFaults())
-        faults.push_back(fmt::format("{} \"{}\" {}", fault.widget, fault.text, fault.problem));
-    return fmt::format("{}", fmt::join(faults, " | "));
-}
-
 // One row a line, whatever its length.
 // clang-format off
 const Probe probes[] = {
@@ -106,7 +98,6 @@ const Probe probes[] = {
     {"heap", []() -> Reading { return double(mallinfo2().uordblks + mallinfo2().hblkhd) / (1 << 20); }},
     {"has-save", []() -> Reading { return ToText(!AdsManager::UserData().isFirstTime); }},
     {"text", []() -> Reading { return fmt::format("{}", fmt::join(Inspect::VisibleText(), " | ")); }},
-    {"popup-edges", []() -> Reading { return PopupEdgeFaultList(); }},
 };
 // clang-format on
 static_assert(std::size(probes) <= Memory{}.size());

@@ -32,12 +32,13 @@ OptionControls BuildInterface(Scene& scene) {
     Camera& camera = AddInterfaceCamera(scene.Add("UICamera"));
     Canvas& screens = AddScreenCanvas(scene.Add("Interface"), "UIManager", Theme::Order::Screens);
     screens.object().AddComponent<UIAnimManager>();
-    BuildGarageScreen(screens);
+    RectTransform& garage = BuildGarageScreen(screens);
 
     Canvas& popups = AddLayer(screens, "Popups", Theme::Order::Popups + 1);
     BuildLevelSelect(popups);
     BuildRepairPopup(popups);
-    BuildShop(popups);
+    // The shop's panel would end across the garage's bike cards, its menu and the bike's name.
+    GiveWayTo(BuildShop(popups), garage);
 
     // These open over the other popups: the options from the ride's settings, for one.
     Canvas& dialogs = AddLayer(screens, "Dialogs", Theme::Order::Popups + 4);

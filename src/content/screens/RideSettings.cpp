@@ -59,13 +59,15 @@ UIAnim& AddRideSettings(Parent parent) {
     AddSteering(left, settings);
     AddButtonLegend(left, Band(Align::Top, 156.f, -300.f));
 
-    StackLayout& ways = AddRow(left, "Ways", Band(Align::Bottom, 100.f, 100.f), 30.f);
+    StackLayout& ways = AddRow(left, "Ways", Band(Align::Bottom, 100.f, 110.f), 30.f);
     AddButton(ways, "Options", Sized(455.f, 100.f), "SOUND & GRAPHICS", ButtonKind::Secondary, "tune")
         .onClick.Subscribe(settings, [] { PopupOptions::Show(); });
     settings.garage =
         AddButton(ways, "ToGarage", Sized(455.f, 100.f), "GARAGE", ButtonKind::Primary, Theme::Icons::Garage);
 
-    StackLayout& privacy = AddRow(left, "Privacy", Band(Align::Bottom, 88.f, -12.f), 30.f);
+    // The options end 65 canvas units above this popup's bottom edge and the privacy form 121: the captions of the
+    // privacy links stand between the two, so that neither edge runs through their letters.
+    StackLayout& privacy = AddRow(left, "Privacy", Band(Align::Bottom, 88.f, 8.f), 30.f);
     settings.openPrivacyPolicyButton =
         AddButton(privacy, "Policy", Sized(455.f, 88.f), "PRIVACY POLICY", ButtonKind::Quiet);
     settings.showPrivacyPolicyButton =

@@ -13,6 +13,28 @@ namespace {
 constexpr float PopupMargin = 40.f;
 constexpr float PopupHeader = 130.f;
 
+/// Fades its object's group out while any of the popups shows.
+class GivingWay : public Component {
+public:
+    void Add(UIAnim& popup) {
+        std::erase_if(popups, [](const Ref<UIAnim>& each) { return !each; });
+        popups.push_back(popup);
+        popup.OnAnimStatusChanged.Subscribe(this, [this](UIAnimStatus) { Follow(); });
+    }
+
+private:
+    void Follow() {
+        const bool isPopupUp = std::ranges::any_of(popups, [](const Ref<UIAnim>& each) {
+            return each && (each->status() == UIAnimStatus::IsShowing || each->status() == UIAnimStatus::IsShow);
+        });
+        const Ref<CanvasGroup> group = GetComponent<CanvasGroup>();
+        Tween::KillByTarget(*group);
+        UiTween::Fade(group, isPopupUp ? 0.f : 1.f, 0.2f).SetClock(Clock::Real);
+    }
+
+    std::vector<Ref<UIAnim>> popups;
+};
+
 }  // namespace
 
 Canvas& AddScreenCanvas(Parent parent, std::string name, int sortingOrder) {
@@ -36,6 +58,11 @@ RectTransform& AddBannerSafeArea(Parent parent) {
 UIAnim& AddFade(Parent object) {
     object.object.GetOrAddComponent<CanvasGroup>();
     return object.object.AddComponent<UIAnim>().UseFade();
+}
+
+void GiveWayTo(UIAnim& popup, Parent part) {
+    part.object.GetOrAddComponent<CanvasGroup>();
+    part.object.GetOrAddComponent<GivingWay>().Add(popup);
 }
 
 // Surfaces

@@ -25,6 +25,10 @@ Canvas& AddScreenCanvas(Parent parent, std::string name, int sortingOrder);
 RectTransform& AddBannerSafeArea(Parent parent);
 /// Fades the object in and out. It starts hidden, and must fill its parent or be centred in it.
 UIAnim& AddFade(Parent object);
+/// Fades `part` out while `popup`, or any other popup that it gives way to, shows, and back in once none does: the
+/// popup's panel would cover some of its buttons and leave the rest peeking out beside its edge, as if they could
+/// still be pressed.
+void GiveWayTo(UIAnim& popup, Parent part);
 
 // Surfaces
 

@@ -221,6 +221,10 @@ std::vector<LayoutFault> LayoutFaults(float fewestPixels) {
     std::vector<LayoutFault> faults;
     for (size_t index = 0; index < order.size(); ++index) {
         const ShownRect& shown = order[index];
+        if (const std::optional<Rect> face = ControlFace(shown))
+            if (std::optional<std::string> cutBy = PeekOf(order, index, *face))
+                faults.push_back({WidgetPath(shown.rect->object()), LabelOf(shown.rect->object()),
+                                  "peeks out from under " + *cutBy});
         std::string text = ReadableText(shown);
         if (text.empty()) continue;
         const Rect glyphs = GlyphPixels(shown);
@@ -235,31 +239,13 @@ std::vector<LayoutFault> LayoutFaults(float fewestPixels) {
             faults.push_back({WidgetPath(shown.rect->object()), text, std::move(problem)});
         };
         if (cover.by) fault("is covered by " + *cover.by);
+        if (cover.cutBy) fault("is cut across by the edge of " + *cover.cutBy);
         if (std::optional<std::string> cut = CutOff(shown, glyphs))
             fault(std::move(*cut));
         else if (std::optional<std::string> spill = ink ? SpillOf(shown, *ink) : std::nullopt)
             fault(std::move(*spill));
         const float pixels = static_cast<const Text*>(shown.graphic)->smallestLetterSize() * PixelsPerUnit(shown);
         if (pixels > 0.f && pixels < fewestPixels) fault(fmt::format("is {:.1f} pixels tall", pixels));
-    }
-    return faults;
-}
-
-std::vector<LayoutFault> PopupEdgeFaults() {
-    Layout::RebuildDirty();
-    const std::vector<ShownRect>& order = DrawOrder();
-    std::vector<LayoutFault> faults;
-    for (size_t index = 0; index < order.size(); ++index) {
-        const ShownRect& shown = order[index];
-        const SceneObject& object = shown.rect->object();
-        if (const std::optional<Rect> face = ControlFace(shown))
-            if (std::optional<std::string> cutBy = PeekOf(order, index, *face))
-                faults.push_back({WidgetPath(object), LabelOf(object), "peeks out from under " + *cutBy});
-        std::string text = ReadableText(shown);
-        if (text.empty() || !shown.VisiblePart(GlyphPixels(shown))) continue;
-        const std::optional<Rect> ink = shown.VisiblePart(InkPixels(shown));
-        if (const Cover cover = ink ? CoverOf(order, index, *ink) : Cover{}; !cover.hidden && cover.cutBy)
-            faults.push_back({WidgetPath(object), std::move(text), "is cut across by the edge of " + *cover.cutBy});
     }
     return faults;
 }

@@ -32,14 +32,10 @@ struct LayoutFault {
 };
 
 /// Every visible text that sticks out of its rectangle, the window or the nearest panel that it lies on, that is
-/// smaller than `fewestPixels` to the em, or that lies under a later panel, picture or text that is not a
-/// `DesignedOverlay`.
+/// smaller than `fewestPixels` to the em, that lies under a later panel, picture or text that is not a
+/// `DesignedOverlay`, or whose letters the top or bottom edge of an opaque `DesignedOverlay` cuts, so that their tops
+/// or their feet show. And every control of the screen (not of another popup) that an opaque `DesignedOverlay` covers
+/// in part, so that the rest peeks out as if it could still be pressed.
 std::vector<LayoutFault> LayoutFaults(float fewestPixels = 11.f);
-
-/// Where an opaque `DesignedOverlay` ends across what lies beneath it: every visible text whose letters its top or
-/// bottom edge cuts, so that their tops or their feet show, and every control of the screen (not of another popup)
-/// that it covers in part, so that the rest peeks out as if it could still be pressed. Kept apart from
-/// `LayoutFaults`, as some screens still leave such stubs beside a popup.
-std::vector<LayoutFault> PopupEdgeFaults();
 
 }  // namespace Engine::Inspect

@@ -27,6 +27,8 @@ Image& AddSheet(Parent parent, std::string icon, std::string_view title, std::st
     dim.takesPointers = true;
     dim.object().AddComponent<DesignedOverlay>();
     Image& sheet = AddImage(parent, "Sheet", Centered({1000.f, 680.f}, {0.f, 30.f}), Paper, 40.f);
+    // The sheet lies over the game by design, as the dim does; what shows beside it must still be whole.
+    sheet.object().AddComponent<DesignedOverlay>();
     Image& badge = AddImage(sheet, "Badge", At(Align::Top, {0.f, -44.f}, Vec2{120.f}), Wash, Image::Round);
     AddSymbol(badge, Stretched(26.f), std::move(icon), Tint);
     AddText(sheet, "Title", Band(Align::Top, 70.f, -180.f, 50.f), title, {.font = Font::Bold, .size = 48.f}, Ink);

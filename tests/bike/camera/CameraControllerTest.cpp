@@ -262,7 +262,7 @@ TEST(RideCamera, AWreckBesideTheRepairPopupIsKeptClearOfTheDialAtEveryShape) {
     SceneObject& hud = SceneObject::Create("HUD");
     Canvas& canvas = AddScreenCanvas(hud, "Canvas", 0);
     canvas.object().AddComponent<UIAnimManager>();
-    AddDashboard(canvas);
+    AddDashboard(canvas, AddFade(AddRect(canvas, "Settings")));
     BuildRepairPopup(canvas);
     hud.SetActive(true);
     RunFrames(2);

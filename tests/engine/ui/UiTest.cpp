@@ -245,13 +245,9 @@ TEST_F(Ui, APopupsEdgeNamesTheLettersItCutsAcrossAndTheButtonLeftPeekingOut) {
     AddImage(sheet, "Knob", Centered({40.f, 16.f}, {-480.f, 0.f}), Colors::White);
     RunFrames();
 
-    std::vector<std::string> faults;
-    for (const Inspect::LayoutFault& fault : Inspect::PopupEdgeFaults())
-        faults.push_back(fmt::format("{} {} {}", fault.widget, fault.text, fault.problem));
-    EXPECT_THAT(faults,
+    EXPECT_THAT(LayoutFaultList(),
                 ::testing::UnorderedElementsAre("Root/Canvas/Cut CUT is cut across by the edge of Root/Canvas/Sheet",
                                                 "Root/Canvas/Stub  peeks out from under Root/Canvas/Sheet"));
-    EXPECT_THAT(LayoutFaultList(), ::testing::IsEmpty());
 }
 
 TEST_F(Ui, ARadialFillCoversItsShareOfTheImage) {

@@ -8,9 +8,11 @@ namespace Content {
 void RegisterGaragePictures();
 
 // For the main scene.
-void BuildGarageScreen(Parent screens);
+/// Returns the part of the screen that holds its panels and buttons.
+RectTransform& BuildGarageScreen(Parent screens);
 void BuildLevelSelect(Parent popups);
-void BuildShop(Parent popups);
+/// Returns the shop's animator.
+UIAnim& BuildShop(Parent popups);
 void BuildRepairPopup(Parent popups);
 
 // For the garage scene.

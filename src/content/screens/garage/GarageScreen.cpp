@@ -126,7 +126,7 @@ void BuildActions(Parent area, PopupGarage& garage) {
 
 }  // namespace
 
-void BuildGarageScreen(Parent screens) {
+RectTransform& BuildGarageScreen(Parent screens) {
     auto& states = screens.object.AddChild("GarageStateManager").AddComponent<GarageStateManager>();
 
     UIAnim& screen = AddSheet(screens, "PopupGarage");
@@ -150,6 +150,17 @@ void BuildGarageScreen(Parent screens) {
     auto& leaving = states.object().AddComponent<GameStateListener>();
     leaving.state = GameState::Init;
     leaving.onStateChanged.Subscribe(screen, [anim = Ref(screen)] { anim->Hide(); });
+    return area;
+}
+
+void GiveGarageWayTo(UIAnim& popup) {
+    // The garage scene loads beside the main scene, once the garage screen is awake.
+    const Ref<PopupGarage> garage = PopupGarage::instance;
+    if (!garage) {
+        Log::Error("No garage screen to give way to {}", popup.name());
+        return;
+    }
+    GiveWayTo(popup, garage->transform().Find("SafeArea")->object());
 }
 
 void OpenGarageScreen() {

@@ -81,6 +81,7 @@ void BuildStarterChoice(Parent popups) {
     StackLayout& row = AddCardRow(popup, "The first one is on the house: we have paid its price into your wallet.");
     auto& choice = popup.root.AddComponent<PopupSelectFTUE>();
     choice.anim = popup.anim;
+    GiveGarageWayTo(popup.anim);
     choice.newVehicleSelect_00 = AddCardForSale(row, "Starter1");
     choice.newVehicleSelect_01 = AddCardForSale(row, "Starter2");
     choice.newVehicleSelect_02 = AddCardForSale(row, "Starter3");
@@ -91,6 +92,7 @@ void BuildBikeOffer(Parent popups) {
     StackLayout& row = AddCardRow(popup, "More bike wins more races.");
     auto& offer = popup.root.AddComponent<PopupSelectNewUnlock>();
     offer.anim = popup.anim;
+    GiveGarageWayTo(popup.anim);
     offer.isSuggestionOnMax = true;
     offer.uiCurrent = AddOfferCard(row, "Current");
     offer.uiCurrent->buySoft = AddFootButton(*offer.uiCurrent, "Decline", "KEEP MINE", ButtonKind::Secondary);

@@ -29,5 +29,7 @@ std::map<TabType, Template> ListCardTemplates();
 UIVehicleInfo& BuildBikeInfo(Parent parent);
 UIVehicleStats& BuildBikeStats(Parent parent);
 UIAnim& BuildUpgradePanel(Parent parent);
+/// Makes the garage screen's panels and buttons give way to a popup of the garage scene that opens over them.
+void GiveGarageWayTo(UIAnim& popup);
 
 }  // namespace Content

@@ -59,7 +59,7 @@ void AddProduct(Parent row, const Offer& offer) {
 
 }  // namespace
 
-void BuildShop(Parent popups) {
+UIAnim& BuildShop(Parent popups) {
     popups.object.AddChild("IAPManager").AddComponent<IAPManager>();
 
     const PopupFrame popup = AddPopup(popups, "PopupIAP", "SHOP", {1472.f, 670.f});
@@ -71,6 +71,7 @@ void BuildShop(Parent popups) {
     Button& close = AddCloseButton(popup);
     close.onClick.Subscribe(shop, PopupIAP::Hide);
     shop.buttonClose = close.object();
+    return popup.anim;
 }
 
 void BuildRepairPopup(Parent popups) {

@@ -80,9 +80,12 @@ CanvasGroup& AddWelcome(Parent parent) {
 
 void AddMapLegend(Parent parent, const Place& place) {
     Image& panel = AddPanel(parent, "MapLegend", place, Theme::Well);
-    AddLabel(panel, "Title", Band(Align::Top, 40.f, -22.f, 30.f), "ON THE MAP",
+    // High enough that the top edge of the message box that asks before leaving for the garage passes below it.
+    AddLabel(panel, "Title", Band(Align::Top, 40.f, -10.f, 30.f), "ON THE MAP",
              Theme::Aligned(Theme::Caption, Align::Left), Theme::Muted);
-    StackLayout& column = AddColumn(panel, "Places", Stretched({0.f, 0.f, 0.f, 70.f}), 6.f);
+    // Packed this close, the last row's two lines part where the privacy form's sheet ends when it opens over the
+    // ride's settings, instead of the sheet's edge running through its title.
+    StackLayout& column = AddColumn(panel, "Places", Stretched({0.f, 0.f, 0.f, 60.f}), 4.f);
     AddLegendRow(column, GameMode::Free, "GARAGE");
     for (const GameMode mode : MissionModes)
         if (const auto stage = DataManager::StageDatas->GetStage(mode)) AddLegendRow(column, mode, stage->description);

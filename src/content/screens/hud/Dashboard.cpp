@@ -118,13 +118,15 @@ void AddMinimap(Parent parent) {
     minimap.canvas = markers;
 }
 
-SituationButtons AddDashboard(Parent parent) {
+SituationButtons AddDashboard(Parent parent, UIAnim& settings) {
     RectTransform& root = AddRect(parent, "Dashboard");
     auto& dashboard = root.object().AddComponent<UIDashboard>();
     dashboard.playerStats = PlayerVehicleStats::Shared();
     RectTransform& cluster = AddCluster(root);
     // The dial stays up while riding, as the ride's buttons do, and a rider framed beside it must not stand under it.
     cluster.object().AddComponent<ScreenCover>().kind = ScreenCover::Controls;
+    // At 4:3 the settings' panel ends across the dial's captions.
+    GiveWayTo(settings, cluster);
     dashboard.speedometer = AddSpeedometer(cluster);
     dashboard.hpBar = AddHealthBar(cluster);
 

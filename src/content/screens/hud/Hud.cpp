@@ -42,11 +42,12 @@ void BuildHud(Scene& scene) {
 
     AddCameraDragArea(ride);
     RectTransform& instruments = AddInstrumentLayer(ride);
+    UIAnim& settings = AddRideSettings(popups);
     AddMinimap(instruments);
-    const SituationButtons situation = AddDashboard(instruments);
+    const SituationButtons situation = AddDashboard(instruments, settings);
     CanvasGroup& welcome = AddWelcome(instruments);
     AddNotifications(instruments);
-    AddRideControls(instruments, situation, AddRideSettings(popups));
+    AddRideControls(instruments, situation, settings);
 
     RectTransform& offerArea = AddBannerSafeArea(offers);
     // An offer takes the welcome's place at the top of the screen.

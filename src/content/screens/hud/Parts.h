@@ -16,8 +16,10 @@ inline constexpr float MinimapSize = 264.f;
 inline constexpr float DialSize = 290.f;
 
 void AddMinimap(Parent parent);
-SituationButtons AddDashboard(Parent parent);
+/// `settings` is the ride's settings popup, which the speed dial gives way to.
+SituationButtons AddDashboard(Parent parent, UIAnim& settings);
 /// The click buttons, and what the device needs to ride: on-screen controls, or a nitro button and a list of the keys.
+/// They give way to `settings`, which opens from one of them.
 void AddRideControls(Parent parent, const SituationButtons& situation, UIAnim& settings);
 /// Stunt notices, the mission's clock, the collect toast, the countdown and the zone bar.
 void AddNotifications(Parent parent);

@@ -55,15 +55,6 @@ void AddClickButtons(Parent parent, PlayerMobileControlInput& holder, UIAnim& se
                               15.f, Align::Right);
     for (const ClickButton& each : ClickButtons) holder.*each.slot = AddClickButton(row, each.name, each.icon);
     AddClickButton(row, "Settings", Theme::Icons::Settings).onClick.Subscribe(&settings, &UIAnim::SetShow);
-
-    // The row gives way to the settings, whose panel would otherwise cover some of it and leave the rest, the settings
-    // button among them, peeking out beside its own close button.
-    auto& group = row.object().AddComponent<CanvasGroup>();
-    settings.OnAnimStatusChanged.Subscribe(group, [&group](UIAnimStatus status) {
-        const bool isSettingsUp = status == UIAnimStatus::IsShowing || status == UIAnimStatus::IsShow;
-        Tween::KillByTarget(group);
-        UiTween::Fade(group, isSettingsUp ? 0.f : 1.f, 0.2f).SetClock(Clock::Real);
-    });
 }
 
 /// Looks pressed only when it is told to, so that it goes dark as a finger slides off.
@@ -221,6 +212,9 @@ void AddButtonLegend(Parent parent, const Place& place) {
 
 void AddRideControls(Parent parent, const SituationButtons& situation, UIAnim& settings) {
     auto& holder = AddRect(parent, "RideControls").object().AddComponent<PlayerMobileControlInput>();
+    // The settings' panel would cover some of the round buttons and the thumbs' pads and leave the rest peeking out
+    // beside it, as if they could still be pressed.
+    GiveWayTo(settings, holder);
     holder.RepairBike = situation.repair;
     holder.skipMission = situation.skip;
     AddClickButtons(holder, holder, settings);
