@@ -2,6 +2,7 @@
 
 #include "InGarage.h"
 #include "content/models/workshop/Workshop.h"
+#include "core/ui/UIToast.h"
 #include "engine/host/App.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
@@ -52,6 +53,31 @@ TEST_P(CloseUps, NeverShowTheNeonSignBehindTheHeading) {
                 << look << ": a word from x " << drawn->min.x << " to " << drawn->max().x << ", y " << drawn->min.y
                 << " to " << drawn->max().y << "; the heading from x " << heading.min.x << " to " << heading.max().x
                 << ", y " << heading.min.y << " to " << heading.max().y;
+        }
+    }
+}
+
+// A purchase thanks the player while the looks are up, and the thanks stays for seconds as they look on.
+TEST_P(CloseUps, KeepANoticeClearOfTheHeadingAndTheNeonSign) {
+    App::screenSize = GetParam();
+    // The camera frames this tall bike with the sign higher on the screen than the first bike's.
+    EnterGarage(3500);
+    Press("Drifter");
+    Press("BuyForCash");
+    Press("Customize");
+    UIToast::ShowNotice("Thank for loving", 60.f);
+    const Transform& workshop = Scenes::FindObject("Workshop")->transform();
+    for (const char* look : {"Paint", "Decal", "Rims", "Tyres", "Glow", "Smoke"}) {
+        Press(look);
+        const Rect notice =
+            UIToast::instance->message->transform().parent()->object().GetComponent<RectTransform>()->screenRect();
+        EXPECT_FALSE(Meet(notice, HeadingLettering())) << look;
+        for (const Bounds& word : NeonSignWords()) {
+            const std::optional<Rect> drawn = OnScreen(word, workshop);
+            EXPECT_FALSE(drawn && Meet(*drawn, notice))
+                << look << ": a word from x " << drawn->min.x << " to " << drawn->max().x << ", y " << drawn->min.y
+                << " to " << drawn->max().y << "; the notice from x " << notice.min.x << " to " << notice.max().x
+                << ", y " << notice.min.y << " to " << notice.max().y;
         }
     }
 }
