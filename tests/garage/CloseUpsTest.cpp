@@ -37,6 +37,18 @@ Rect HeadingLettering() {
     return {rect.min, {text.preferredWidth() * scale, rect.size.y}};
 }
 
+/// No word of the neon sign is drawn where `area`, the pixels of a widget of that name, lies.
+void ExpectNoWordOfTheSignOver(const Rect& area, std::string_view name, const Transform& workshop,
+                               std::string_view look) {
+    for (const Bounds& word : NeonSignWords()) {
+        const std::optional<Rect> drawn = OnScreen(word, workshop);
+        EXPECT_FALSE(drawn && Meet(*drawn, area))
+            << look << ": a word from x " << drawn->min.x << " to " << drawn->max().x << ", y " << drawn->min.y
+            << " to " << drawn->max().y << "; the " << name << " from x " << area.min.x << " to " << area.max().x
+            << ", y " << area.min.y << " to " << area.max().y;
+    }
+}
+
 class CloseUps : public testing::TestWithParam<Vec2> {};
 
 TEST_P(CloseUps, NeverShowTheNeonSignBehindTheHeading) {
@@ -46,14 +58,7 @@ TEST_P(CloseUps, NeverShowTheNeonSignBehindTheHeading) {
     const Transform& workshop = Scenes::FindObject("Workshop")->transform();
     for (const char* look : {"Paint", "Decal", "Rims", "Tyres", "Glow", "Smoke"}) {
         Press(look);
-        const Rect heading = HeadingLettering();
-        for (const Bounds& word : NeonSignWords()) {
-            const std::optional<Rect> drawn = OnScreen(word, workshop);
-            EXPECT_FALSE(drawn && Meet(*drawn, heading))
-                << look << ": a word from x " << drawn->min.x << " to " << drawn->max().x << ", y " << drawn->min.y
-                << " to " << drawn->max().y << "; the heading from x " << heading.min.x << " to " << heading.max().x
-                << ", y " << heading.min.y << " to " << heading.max().y;
-        }
+        ExpectNoWordOfTheSignOver(HeadingLettering(), "heading", workshop, look);
     }
 }
 
@@ -72,13 +77,7 @@ TEST_P(CloseUps, KeepANoticeClearOfTheHeadingAndTheNeonSign) {
         const Rect notice =
             UIToast::instance->message->transform().parent()->object().GetComponent<RectTransform>()->screenRect();
         EXPECT_FALSE(Meet(notice, HeadingLettering())) << look;
-        for (const Bounds& word : NeonSignWords()) {
-            const std::optional<Rect> drawn = OnScreen(word, workshop);
-            EXPECT_FALSE(drawn && Meet(*drawn, notice))
-                << look << ": a word from x " << drawn->min.x << " to " << drawn->max().x << ", y " << drawn->min.y
-                << " to " << drawn->max().y << "; the notice from x " << notice.min.x << " to " << notice.max().x
-                << ", y " << notice.min.y << " to " << notice.max().y;
-        }
+        ExpectNoWordOfTheSignOver(notice, "notice", workshop, look);
     }
 }
 
