@@ -1,6 +1,7 @@
 #include "ads/AdsToast.h"
 
 #include "core/ui/UIToast.h"
+#include "data/currency/CurrencyManager.h"
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -72,6 +73,8 @@ void AdsToast::Preview() {
 }
 
 void AdsToast::DOShow(std::string text, float durationAutoHide, bool showLoadingImage, bool changeImage) {
+    // The picture covers the wallet: coins that fly to it would otherwise go on over the picture.
+    if (showLoadingImage) Game::CurrencyManager::LandCoins();
     if (showLoadingImage && changeImage) NextPicture();
     loadingObject->SetActive(showLoadingImage);
     PlaceStatusLine(!showLoadingImage);

@@ -1,3 +1,4 @@
+#include "ads/AdsToast.h"
 #include "core/audio/MusicManager.h"
 #include "core/audio/SoundManager.h"
 #include "core/debug/DebugMode.h"
@@ -12,6 +13,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Slider.h"
+#include "support/Ads.h"
 #include "support/MainScene.h"
 #include "support/Screen.h"
 #include "support/Services.h"
@@ -166,6 +168,23 @@ TEST(Wallet, CoinsDropIntoThePursesIconSmallerThanIt) {
         }
     }
     EXPECT_GT(arrived, 0);
+}
+
+// Continue loads the next screen over the wallet while the pay is still on its way to it.
+TEST(Wallet, CoinsInFlightLandAtOnceWhenTheLoadingScreenComesOverTheWallet) {
+    LoadMainScene();
+    CreateAds();
+    const CurrencyManager& wallet = *Scenes::FindComponents<CurrencyManager>().at(0);
+    const ParticleSystem& coins = *wallet.softParticle->GetComponent<ParticleSystem>();
+    const std::string total = ToText(CurrencyManager::TotalSoft() + 1234);
+    CurrencyManager::AddSoft(1234);
+    RunFor(0.2f);
+    ASSERT_FALSE(coins.particles.empty());
+
+    AdsToast::ShowLoading("", 10.f, true);
+    RunFrames();
+    EXPECT_TRUE(coins.particles.empty()) << "they would go on flying over the loading screen";
+    EXPECT_TRUE(RunUntil([&] { return wallet.softLabel->text() == total; }, 0.6f)) << wallet.softLabel->text();
 }
 
 }  // namespace

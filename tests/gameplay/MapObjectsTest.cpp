@@ -137,6 +137,23 @@ TEST_F(MapObjects, AStayInZoneFoldsItsBadgeAwayWhileItCountsAndPutsItBackWhenThe
     EXPECT_NEAR(stop.badge->localScale().x, 1.f, 0.01f);
 }
 
+TEST_F(MapObjects, AFastBikeFindsTheBadgeFoldedAwayOnItsFirstFrameInTheRing) {
+    constexpr float ring = 6.f;
+    level.SetActive(false);
+    SceneObject& zone = AddRoundTrigger(level, "Stop", Ahead(50.f), ring);
+    auto& stop = zone.AddComponent<GaragePoint>();
+    stop.timeAccept = 5.f;
+    FoldBadgeOnArrival(stop, zone.AddChild("Badge").transform(), ring);
+    level.SetActive(true);
+
+    Launch(*bike->bikeController, 90.f);
+    ASSERT_TRUE(RunUntil([&] { return stop.IsCounting(); }, 4.f));
+    EXPECT_LT(stop.badge->localScale().x, 0.01f) << "it would still stand between the HUD's clock and its bar";
+
+    Visit(200.f, 0.5f);
+    EXPECT_NEAR(stop.badge->localScale().x, 1.f, 0.01f) << "a bike that rode away should see it again";
+}
+
 TEST_F(MapObjects, CheckpointsRevealEachOtherAndTheFallZoneLeadsBackToTheLast) {
     CheckPoint &first = AddCheckPoint(level, Ahead(20.f), {}, 8.f),
                &second = AddCheckPoint(level, Ahead(40.f), {}, 8.f);

@@ -2,6 +2,7 @@
 
 #include "InGarage.h"
 #include "content/models/workshop/Workshop.h"
+#include "core/ui/UIToast.h"
 #include "engine/host/App.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
@@ -31,6 +32,18 @@ Rect HeadingLettering() {
     return {rect.min, {text.preferredWidth() * scale, rect.size.y}};
 }
 
+/// No word of the neon sign is drawn where `area`, the pixels of a widget of that name, lies.
+void ExpectNoWordOfTheSignOver(const Rect& area, std::string_view name, const Transform& workshop,
+                               std::string_view look) {
+    for (const Bounds& word : NeonSignWords()) {
+        const std::optional<Rect> drawn = OnScreen(word, workshop);
+        EXPECT_FALSE(drawn && drawn->Overlaps(area))
+            << look << ": a word from x " << drawn->min.x << " to " << drawn->max().x << ", y " << drawn->min.y
+            << " to " << drawn->max().y << "; the " << name << " from x " << area.min.x << " to " << area.max().x
+            << ", y " << area.min.y << " to " << area.max().y;
+    }
+}
+
 class CloseUps : public testing::TestWithParam<ScreenShape> {};
 
 TEST_P(CloseUps, NeverShowTheNeonSignBehindTheHeading) {
@@ -40,14 +53,26 @@ TEST_P(CloseUps, NeverShowTheNeonSignBehindTheHeading) {
     const Transform& workshop = Scenes::FindObject("Workshop")->transform();
     for (const char* look : {"Paint", "Decal", "Rims", "Tyres", "Glow", "Smoke"}) {
         Press(look);
-        const Rect heading = HeadingLettering();
-        for (const Bounds& word : NeonSignWords()) {
-            const std::optional<Rect> drawn = OnScreen(word, workshop);
-            EXPECT_FALSE(drawn && drawn->Overlaps(heading))
-                << look << ": a word from x " << drawn->min.x << " to " << drawn->max().x << ", y " << drawn->min.y
-                << " to " << drawn->max().y << "; the heading from x " << heading.min.x << " to " << heading.max().x
-                << ", y " << heading.min.y << " to " << heading.max().y;
-        }
+        ExpectNoWordOfTheSignOver(HeadingLettering(), "heading", workshop, look);
+    }
+}
+
+// A purchase thanks the player while the looks are up, and the thanks stays for seconds as they look on.
+TEST_P(CloseUps, KeepANoticeClearOfTheHeadingAndTheNeonSign) {
+    App::screenSize = GetParam().size;
+    // The camera frames this tall bike with the sign higher on the screen than the first bike's.
+    EnterGarage(3500);
+    Press("Drifter");
+    Press("BuyForCash");
+    Press("Customize");
+    UIToast::ShowNotice("Thank for loving", 60.f);
+    const Transform& workshop = Scenes::FindObject("Workshop")->transform();
+    for (const char* look : {"Paint", "Decal", "Rims", "Tyres", "Glow", "Smoke"}) {
+        Press(look);
+        const Rect notice =
+            UIToast::instance->message->transform().parent()->object().GetComponent<RectTransform>()->screenRect();
+        EXPECT_FALSE(notice.Overlaps(HeadingLettering())) << look;
+        ExpectNoWordOfTheSignOver(notice, "notice", workshop, look);
     }
 }
 

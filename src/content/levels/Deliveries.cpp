@@ -43,7 +43,7 @@ Stop& AddStop(SceneObject& root, std::string name, const Place& spot, ModeLook l
     Transform& badge = AddBeacon(zone, look.color, StopRadius, look.icon, true);
 
     Stop& stop = zone.AddComponent<Stop>();
-    stop.badge = badge;
+    FoldBadgeOnArrival(stop, badge, StopRadius);
     stop.timeAccept = StopTime;
     stop.showLoading = true;
     stop.prefixLoadingText = std::move(text);

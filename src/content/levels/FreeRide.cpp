@@ -48,7 +48,7 @@ void AddGaragePoint(SceneObject& parent) {
     garage.timeAccept = 3.f;
     garage.showLoading = true;
     garage.prefixLoadingText = "ENTERING GARAGE IN";
-    garage.badge = garage.transform().Find("Badge");
+    FoldBadgeOnArrival(garage, *garage.transform().Find("Badge"), PointRadius);
 }
 
 void AddSpeedTrap(SceneObject& root) {

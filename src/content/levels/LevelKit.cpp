@@ -6,6 +6,7 @@
 #include "core/Layers.h"
 #include "core/audio/SoundManager.h"
 #include "engine/physics/Collision.h"
+#include "gameplay/objects/CollectActionZone.h"
 #include "gameplay/objects/ExplosionArea.h"
 #include "gameplay/objects/Hover.h"
 #include "kits/minimap/MinimapMarker.h"
@@ -20,6 +21,8 @@ constexpr float PickUpHeight = 1.1f;
 constexpr float PickUpReach = 1.7f;
 constexpr float PickUpSight = 120.f;
 constexpr float BadgeSight = 260.f;
+/// Beyond a stay-in zone's ring; more than the fastest bike covers in the time that its badge takes to fold.
+constexpr float ApproachReach = 20.f;
 constexpr float FallZoneDepth = 20.f;
 constexpr Vec3 AboveTheGround{0.f, 0.3f, 0.f};
 
@@ -159,6 +162,14 @@ Transform& AddBeacon(SceneObject& zone, Color color, float radius, const std::st
     badge.facesCamera = true;
     AddMarker(zone, color, icon, staysOnMinimap);
     return badge.transform();
+}
+
+void FoldBadgeOnArrival(CollectActionZone& zone, Transform& badge, float ringRadius) {
+    zone.badge = badge;
+    auto& approach =
+        AddRoundTrigger(zone.object(), "Approach", {}, ringRadius + ApproachReach).AddComponent<ZoneApproach>();
+    approach.zone = zone;
+    approach.ringRadius = ringRadius;
 }
 
 }  // namespace Content

@@ -8,6 +8,10 @@
 #include "gameplay/points/MissionDataComponent.h"
 #include "gameplay/points/MissionPoints.h"
 
+namespace Game {
+class CollectActionZone;
+}
+
 namespace Content {
 
 /// Makes `root` a level that starts the player there.
@@ -37,5 +41,7 @@ SceneObject& AddExplosiveBarrel(SceneObject& parent, Vec3 position);
 /// Dresses a zone so that it is seen over the roofs and on the minimap. `icon` is a name in the icon font. Gives the
 /// badge that hovers over it.
 Transform& AddBeacon(SceneObject& zone, Color color, float radius, const std::string& icon, bool staysOnMinimap);
+/// Folds the badge of a stay-in zone, whose ring has that radius, away before the player's bike is in the ring.
+void FoldBadgeOnArrival(CollectActionZone& zone, Transform& badge, float ringRadius);
 
 }  // namespace Content

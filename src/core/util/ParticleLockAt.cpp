@@ -23,6 +23,15 @@ void ParticleLockAt::Emit(Ref<Transform> start, Ref<Transform> end, const std::v
     particle->Play();
 }
 
+void ParticleLockAt::Land() {
+    if (!particle || particle->isStopped()) return;
+    // Even a burst that has yet to leave counts as arrived: whoever waits for the first arrival would wait for ever.
+    const int alive = int(particle->particles.size());
+    particle->Stop(ParticleSystem::Ending::Clear);
+    for (int i = 0; i < alive; ++i) OnEmitDone.Raise(alive);
+    OnTarget.Raise(0);
+}
+
 void ParticleLockAt::SetStartLifetime(float value) {
     startLifetime = value;
     if (particle) particle->startLifetime = value;

@@ -30,6 +30,9 @@ public:
     /// Plays the system from `start`, or from the origin without one, toward `end`.
     void Emit(Ref<Transform> start, Ref<Transform> end);
     void Emit(Ref<Transform> start, Ref<Transform> end, const std::vector<Burst>& bursts, bool lookAtTarget);
+    /// Every particle still in flight arrives now, with the events that its arrival raises; for when what the
+    /// particles fly to goes from the screen.
+    void Land();
     void SetTargetTransform(Ref<Transform> value) { target = value; }
     float StartLifetime() const { return startLifetime; }
     void SetStartLifetime(float value);

@@ -85,6 +85,13 @@ void CurrencyManager::Add(int value, CurrencyType currency, Ref<Transform> start
     }
 }
 
+void CurrencyManager::LandCoins() {
+    if (!instance) return;
+    for (const CurrencyType currency : {CurrencyType::Soft, CurrencyType::Hard}) {
+        if (const auto coins = instance->PurseOf(currency).coins) coins->Land();
+    }
+}
+
 int CurrencyManager::TotalSoft() {
     return DataManager::UserData ? DataManager::UserData->totalSoftCurrency() : 0;
 }

@@ -37,6 +37,9 @@ public:
     /// Any currency but `Hard` is cash. Tokens are saved whatever `isSave` says.
     static void Add(int value, CurrencyType currency, Ref<Transform> start, Ref<Transform> end = {}, bool isSave = true,
                     bool showFx = true);
+    /// Coins on their way to the wallet arrive at once, and its labels count up as they would then: for when
+    /// something comes over the whole screen, the wallet with it.
+    static void LandCoins();
     /// For buttons: adds to both balances.
     void Add(int value);
 

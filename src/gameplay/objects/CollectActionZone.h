@@ -15,6 +15,10 @@ public:
     Ref<Transform> badge;
 
     void DoContact(ICharacterController& bike) override;
+    /// Folds the badge away, or brings it back; asking for what it already does changes nothing.
+    void FoldBadge(bool folded);
+    /// A bike is being counted in the zone.
+    bool IsCounting() const { return countdownRoutine.IsRunning(); }
 
 private:
     /// When the scene starts the zone.
@@ -27,10 +31,27 @@ private:
     void OnDisable() override;
     void OnTriggerExit(Collider& other) override;
     Routine Countdown();
-    void FoldBadge(bool folded);
 
     Ref<ICharacterController> controller;  ///< the bike that is being counted for
     RoutineHandle countdownRoutine;
+    bool isFolded = false;
+};
+
+/// A wider sphere round a stay-in zone that watches the player's bike come. It folds the zone's badge while the bike
+/// is still outside the ring, so that on a fast arrival the badge has gone by the time that the HUD's bar comes up
+/// beneath the clock.
+class ZoneApproach : public Component {
+public:
+    Ref<CollectActionZone> zone;
+    float ringRadius = 0.f;  ///< metres from the zone's centre to the edge of its ring
+
+private:
+    void OnDisable() override { bike = {}; }
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+    void Update() override;
+
+    Ref<ICharacterController> bike;  ///< the player's, while it is inside the sphere
 };
 
 /// Leads back to the garage.

@@ -117,8 +117,8 @@ void BuildActions(Parent area, PopupGarage& garage) {
     actions.buttonBuyAds = AddButton(area, "BuyForVideo", main, "", ButtonKind::Video);
     actions.buttonBuyAdsPrice = LabelOf(actions.buttonBuyAds);
     garage.upgradeButton =
-        AddButton(area, "Upgrade", At(Align::BottomRight, {-Theme::Margin - 8.f, 172.f}, {350.f, 88.f}), "UPGRADE",
-                  ButtonKind::Secondary, "keyboard_double_arrow_up");
+        AddButton(area, "Upgrade", At(Align::BottomRight, {-Theme::Margin - 8.f, ActionsTop - 88.f}, {350.f, 88.f}),
+                  "UPGRADE", ButtonKind::Secondary, "keyboard_double_arrow_up");
     for (Button* button : {&*actions.buttonPlay, &*actions.buttonLock, &*actions.buttonBuySoft, &*actions.buttonBuyAds,
                            &*garage.upgradeButton})
         button->object().AddComponent<ScreenCover>().kind = ScreenCover::Controls;

@@ -17,6 +17,8 @@ inline constexpr Vec2 BikeCardSize{290.f, 214.f};
 inline constexpr Vec2 LookCardSize{190.f, 214.f};
 /// What the action buttons keep for themselves at the bottom right.
 inline constexpr float ActionsWidth = 440.f;
+/// Canvas units from the foot of the garage's safe area to the top of the action buttons.
+inline constexpr float ActionsTop = 260.f;
 
 /// Five stars of which some are lit: one picture for each count from `fewest` up.
 SpriteList StarBadges(int fewest);

@@ -1,10 +1,12 @@
 #include "ads/AdsToast.h"
+#include "content/screens/garage/Parts.h"
 #include "content/screens/shell/Shell.h"
 #include "core/ui/PopupFeedback.h"
 #include "core/ui/PopupMessage.h"
 #include "core/ui/PopupReview.h"
 #include "core/ui/UIToast.h"
 #include "engine/audio/AudioClip.h"
+#include "garage/GarageStateManager.h"
 #include "hud/RunPayload.h"
 
 namespace Content {
@@ -16,6 +18,23 @@ constexpr float MissionClock = 132.f;  ///< canvas units from the top edge to th
 /// Canvas units to the left of the centre. The garage's heading has its title at the left and its tools beside the
 /// wallet, which stand right of the centre; a notice keeps to the middle of the space between them.
 constexpr float GarageNoticeShift = -140.f;
+
+/// On the garage's looks screens the top belongs to the heading, and the sign on the wall behind the bike rises into
+/// it when the camera frames a tall bike: there a notice stands at the right, above the action buttons, in `foot`, a
+/// rectangle that keeps clear of the banner as the garage's own does.
+void PlaceNotice(RectTransform& notice, RectTransform& screen, RectTransform& foot, GameState state,
+                 const Payload& run) {
+    const bool isOverLooks = state == GameState::Main && GarageStateManager::IsCustomising();
+    RectTransform& home = isOverLooks ? foot : screen;
+    if (notice.transform().parent() != Ref(home.transform()))
+        notice.transform().SetParent(home.transform(), Keep::LocalPose);
+    const Vec2 corner = isOverLooks ? Vec2{1.f, 0.f} : Vec2{0.5f, 1.f};
+    notice.setAnchorMin(corner);
+    notice.setAnchorMax(corner);
+    notice.setPivot(corner);
+    if (isOverLooks) return notice.setAnchoredPosition({-Theme::Margin - 8.f, ActionsTop + NoticeGap});
+    notice.setAnchoredPosition({state == GameState::Main ? GarageNoticeShift : 0.f, -NoticeTop(state, run)});
+}
 
 StackLayout& AddButtonRow(const PopupFrame& popup) {
     return AddRow(popup.body, "Buttons", Band(Align::Bottom, DialogButton.y), 32.f);
@@ -42,10 +61,16 @@ void BuildToast(Parent parent) {
     toast.disableTouch = AddBlocker(root, Theme::Dim.WithAlpha(0.35f)).object();
 
     // At the top, above every popup's title and clear of the rider.
+    RectTransform& foot = AddBannerSafeArea(root);
     StackLayout& row = AddRow(root, "Notice", At(Align::Top, {0.f, -NoticeGap}, {600.f, 92.f}), 18.f);
-    GameStateManager::OnGameStateChanged.Subscribe(toast, [&row](GameState state, GameState, Payload run) {
-        row.rectTransform().setAnchoredPosition(
-            {state == GameState::Main ? GarageNoticeShift : 0.f, -NoticeTop(state, run)});
+    GameStateManager::OnGameStateChanged.Subscribe(toast,
+                                                   [&root, &foot, &row](GameState state, GameState, Payload run) {
+                                                       PlaceNotice(row.rectTransform(), root, foot, state, run);
+                                                   });
+    GarageStateManager::OnStateChanged.Subscribe(toast, [&root, &foot, &row](GarageState, GarageState) {
+        // The garage goes back to `None` as the game leaves it, before the game's own state is known here.
+        if (GameStateManager::CurrentState() == GameState::Main)
+            PlaceNotice(row.rectTransform(), root, foot, GameState::Main, {});
     });
     row.padding = {32.f, 0.f, 40.f, 0.f};
     auto& pill = FitWidth(row).object().AddComponent<Image>();
