@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/text/Typeface.h"
 #include "hud/notifications/GP_UINotificationManager.h"
+#include "hud/popups/UIMissionRequest.h"
 #include "support/Ads.h"
 #include "support/Levels.h"
 
@@ -85,6 +86,44 @@ INSTANTIATE_TEST_SUITE_P(EveryShape, MissionStart,
                          testing::Values(Shape{"Wide", {1280.f, 720.f}}, Shape{"Tall", {2400.f, 1080.f}},
                                          Shape{"Square", {1024.f, 768.f}}, Shape{"TallPhone", {2400.f, 1080.f}, true},
                                          Shape{"SquarePhone", {1024.f, 768.f}, true}),
+                         [](const auto& row) { return row.param.name; });
+
+class MissionOfferCard : public testing::TestWithParam<Shape> {};
+
+/// The offer's card at the top moves the chase camera, and the rider rides on under it: he stands below it, in the
+/// middle, and never beside it at the edge of a wide screen against the minimap.
+TEST_P(MissionOfferCard, StandsTheRiderBelowTheCardInTheMiddleClearOfTheMinimap) {
+    if (GetParam().phone) App::operatingSystem = App::OperatingSystem::Android;
+    App::screenSize = GetParam().size;
+    StartAds();
+    LoadRide();
+    DataManager::UserData->setIsRemovedAds(false);
+    AdsManager::InitBanner();
+    // As a player who rides into the beacon sees it: the chase camera still swings round behind the bike.
+    const Transform& beacon = Scenes::FindObject("TimeChallengePoint")->transform();
+    PlayersBike().SetPosition(beacon.position(), beacon.rotation());
+    ASSERT_TRUE(RunUntil([] { return UIMissionRequest::isShow; }, 3.f));
+    RunFor(0.4f);
+    ASSERT_TRUE(UIMissionRequest::isShow);
+
+    const Rect card = Scenes::FindComponent<UIMissionRequest>()
+                          ->transform()
+                          .FindDeep("Panel")
+                          ->object()
+                          .GetComponent<RectTransform>()
+                          ->screenRect();
+    // Below the card and in the middle of the band under it, as the card stands in the middle of the screen's width.
+    const Rect rider = Seen();
+    EXPECT_LT(rider.max().y, card.min.y);
+    EXPECT_GT(rider.center().x, card.min.x);
+    EXPECT_LT(rider.center().x, card.max().x);
+    EXPECT_FALSE(Overlap(rider, Scenes::FindObject("Minimap")->GetComponent<RectTransform>()->screenRect()));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, MissionOfferCard,
+                         testing::Values(Shape{"Wide", {1280.f, 720.f}}, Shape{"Tall", {2400.f, 1080.f}},
+                                         Shape{"Square", {1024.f, 768.f}}, Shape{"WidePhone", {1280.f, 720.f}, true},
+                                         Shape{"TallPhone", {2400.f, 1080.f}, true}),
                          [](const auto& row) { return row.param.name; });
 
 }  // namespace
