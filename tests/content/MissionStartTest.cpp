@@ -46,18 +46,22 @@ Rect Ink(const Text& count) {
     return {box.center() - ink * 0.5f, ink};
 }
 
+/// A free ride on a screen of that shape, as a player who has not paid to remove the ads sees it, with the banner up.
+void RideAt(const Shape& shape) {
+    if (shape.phone) App::operatingSystem = App::OperatingSystem::Android;
+    App::screenSize = shape.size;
+    StartAds();
+    LoadRide();
+    DataManager::UserData->setIsRemovedAds(false);
+    AdsManager::InitBanner();
+}
+
 class MissionStart : public testing::TestWithParam<Shape> {};
 
 /// The start's camera swings round the bike while each count lands large over the road, and hands over to the chase
 /// camera at "GO!". Every frame of the count is looked at, from the one in which a number lands at its largest.
 TEST_P(MissionStart, KeepsTheRiderClearOfEveryCountAndOfTheSpeedDial) {
-    if (GetParam().phone) App::operatingSystem = App::OperatingSystem::Android;
-    App::screenSize = GetParam().size;
-    // As a player who has not paid to remove the ads sees it, with the banner up.
-    StartAds();
-    LoadRide();
-    DataManager::UserData->setIsRemovedAds(false);
-    AdsManager::InitBanner();
+    RideAt(GetParam());
     RunFor(0.5f);
     ASSERT_TRUE(IsInSight("BannerAd"));
     const auto level = FindLevel("racing_1");
@@ -93,12 +97,7 @@ class MissionOfferCard : public testing::TestWithParam<Shape> {};
 /// The offer's card at the top moves the chase camera, and the rider rides on under it: he stands below it, in the
 /// middle, and never beside it at the edge of a wide screen against the minimap.
 TEST_P(MissionOfferCard, StandsTheRiderBelowTheCardInTheMiddleClearOfTheMinimap) {
-    if (GetParam().phone) App::operatingSystem = App::OperatingSystem::Android;
-    App::screenSize = GetParam().size;
-    StartAds();
-    LoadRide();
-    DataManager::UserData->setIsRemovedAds(false);
-    AdsManager::InitBanner();
+    RideAt(GetParam());
     // As a player who rides into the beacon sees it: the chase camera still swings round behind the bike.
     const Transform& beacon = Scenes::FindObject("TimeChallengePoint")->transform();
     PlayersBike().SetPosition(beacon.position(), beacon.rotation());
