@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/text/Typeface.h"
 #include "hud/notifications/GP_UINotificationManager.h"
+#include "hud/popups/UIMissionRequest.h"
 #include "support/Ads.h"
 #include "support/Levels.h"
 #include "support/Screens.h"
@@ -32,18 +33,22 @@ Rect Ink(const Text& count) {
     return {box.center() - ink * 0.5f, ink};
 }
 
+/// A free ride on a screen of that shape, as a player who has not paid to remove the ads sees it, with the banner up.
+void RideAt(const ScreenShape& shape) {
+    if (shape.phone) App::operatingSystem = App::OperatingSystem::Android;
+    App::screenSize = shape.size;
+    StartAds();
+    LoadRide();
+    DataManager::UserData->setIsRemovedAds(false);
+    AdsManager::InitBanner();
+}
+
 class MissionStart : public testing::TestWithParam<ScreenShape> {};
 
 /// The start's camera swings round the bike while each count lands large over the road, and hands over to the chase
 /// camera at "GO!". Every frame of the count is looked at, from the one in which a number lands at its largest.
 TEST_P(MissionStart, KeepsTheRiderClearOfEveryCountAndOfTheSpeedDial) {
-    if (GetParam().phone) App::operatingSystem = App::OperatingSystem::Android;
-    App::screenSize = GetParam().size;
-    // As a player who has not paid to remove the ads sees it, with the banner up.
-    StartAds();
-    LoadRide();
-    DataManager::UserData->setIsRemovedAds(false);
-    AdsManager::InitBanner();
+    RideAt(GetParam());
     RunFor(0.5f);
     ASSERT_TRUE(IsInSight("BannerAd"));
     const auto level = FindLevel("racing_1");
@@ -70,6 +75,37 @@ TEST_P(MissionStart, KeepsTheRiderClearOfEveryCountAndOfTheSpeedDial) {
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, MissionStart,
                          testing::Values(Screen16x9, Screen20x9, Screen4x3, OnAPhone(Screen20x9), OnAPhone(Screen4x3)),
+                         ShapeName);
+
+class MissionOfferCard : public testing::TestWithParam<ScreenShape> {};
+
+/// The offer's card at the top moves the chase camera, and the rider rides on under it: he stands below it, in the
+/// middle, and never beside it at the edge of a wide screen against the minimap.
+TEST_P(MissionOfferCard, StandsTheRiderBelowTheCardInTheMiddleClearOfTheMinimap) {
+    RideAt(GetParam());
+    // As a player who rides into the beacon sees it: the chase camera still swings round behind the bike.
+    const Transform& beacon = Scenes::FindObject("TimeChallengePoint")->transform();
+    PlayersBike().SetPosition(beacon.position(), beacon.rotation());
+    ASSERT_TRUE(RunUntil([] { return UIMissionRequest::isShow; }, 3.f));
+    RunFor(0.4f);
+    ASSERT_TRUE(UIMissionRequest::isShow);
+
+    const Rect card = Scenes::FindComponent<UIMissionRequest>()
+                          ->transform()
+                          .FindDeep("Panel")
+                          ->object()
+                          .GetComponent<RectTransform>()
+                          ->screenRect();
+    // Below the card and in the middle of the band under it, as the card stands in the middle of the screen's width.
+    const Rect rider = Seen();
+    EXPECT_LT(rider.max().y, card.min.y);
+    EXPECT_GT(rider.center().x, card.min.x);
+    EXPECT_LT(rider.center().x, card.max().x);
+    EXPECT_FALSE(rider.Overlaps(Scenes::FindObject("Minimap")->GetComponent<RectTransform>()->screenRect()));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, MissionOfferCard,
+                         testing::Values(Screen16x9, Screen20x9, Screen4x3, OnAPhone(Screen16x9), OnAPhone(Screen20x9)),
                          ShapeName);
 
 }  // namespace

@@ -44,17 +44,48 @@ void ExpectNoWordOfTheSignOver(const Rect& area, std::string_view name, const Tr
     }
 }
 
+/// What the lettering must never be seen behind: the heading's words and the column of tabs.
+std::vector<Rect> Foreground() {
+    const Ref<Transform> tabs = Scenes::FindObject("Looks")->transform().FindDeep("Tabs");
+    return {HeadingLettering(), tabs->object().GetComponent<RectTransform>()->screenRect()};
+}
+
+std::string Describe(const Rect& rect) {
+    return fmt::format("x {} to {}, y {} to {}", rect.min.x, rect.max().x, rect.min.y, rect.max().y);
+}
+
+/// Taps, and checks every frame while the view swings in and settles. Reports the first frame that shows a word behind
+/// either.
+void SwingTo(const char* tab, const Transform& workshop) {
+    Tap(tab);
+    constexpr int frames = 72;  // 1.2 s, well past the blend
+    for (int frame = 0; frame < frames; ++frame) {
+        RunFrames(1);
+        for (const Rect& cover : Foreground())
+            for (const Bounds& word : NeonSignWords())
+                if (const std::optional<Rect> drawn = OnScreen(word, workshop); drawn && drawn->Overlaps(cover)) {
+                    ADD_FAILURE() << tab << ", frame " << frame << ": a word at " << Describe(*drawn) << " is behind "
+                                  << Describe(cover);
+                    return RunFrames(frames - frame - 1);
+                }
+    }
+}
+
 class CloseUps : public testing::TestWithParam<ScreenShape> {};
 
-TEST_P(CloseUps, NeverShowTheNeonSignBehindTheHeading) {
+// From every look to every other, since a player may pick them in any order.
+TEST_P(CloseUps, NeverShowTheNeonSignBehindTheHeadingOrTheTabs) {
     App::screenSize = GetParam().size;
     EnterGarage(0);
-    Press("Customize");
     const Transform& workshop = Scenes::FindObject("Workshop")->transform();
-    for (const char* look : {"Paint", "Decal", "Rims", "Tyres", "Glow", "Smoke"}) {
-        Press(look);
-        ExpectNoWordOfTheSignOver(HeadingLettering(), "heading", workshop, look);
-    }
+    SwingTo("Customize", workshop);
+    constexpr const char* looks[] = {"Paint", "Decal", "Rims", "Tyres", "Glow", "Smoke"};
+    for (const char* from : looks)
+        for (const char* to : looks) {
+            if (from == to) continue;
+            SwingTo(from, workshop);
+            SwingTo(to, workshop);
+        }
 }
 
 // A purchase thanks the player while the looks are up, and the thanks stays for seconds as they look on.

@@ -25,7 +25,9 @@ OfferCard AddOfferCard(Parent parent, std::string name, std::string_view caption
     anim.navigation = NavigationType::Popup;
     Image& panel =
         AddPanel(root, "Panel", At(Align::Top, {0.f, -Theme::Margin}, CardSize), Theme::Sheet.WithAlpha(1.f));
-    panel.object().AddComponent<ScreenCover>();
+    // The rider rides on under it, and is framed below it rather than in the strip beside it, which a wide screen
+    // leaves at the edge against the minimap.
+    panel.object().AddComponent<ScreenCover>().keepsSubjectBelow = true;
 
     Image& badge = AddImage(panel, "Badge", At(Align::TopLeft, {40.f, -32.f}, {132.f, 132.f}), color, Image::Round);
     badge.gradient = Theme::Sheen(0.8f);
