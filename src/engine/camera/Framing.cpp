@@ -57,6 +57,28 @@ bool CrossesTheMiddle(const Rect& free) {
     return IsRoomy(free) && free.min.y < 0.5f && free.max().y > 0.5f;
 }
 
+/// The corners of the box in the camera's axes, from `from`.
+std::array<Vec3, 8> CornersSeen(const Bounds& box, Quat rotation, Vec3 from) {
+    std::array<Vec3, 8> corners = box.Corners();
+    for (Vec3& point : corners) point = Inverse(rotation) * (point - from);
+    return corners;
+}
+
+/// The larger of the shares of the free part's width and height that the points span, once the camera has moved by
+/// `shift`; the points are in front of it.
+float SpanIn(std::span<const Vec3> points, Vec3 shift, float fieldOfView, float aspect, const Rect& free) {
+    const float tanY = std::tan(fieldOfView * 0.5f * DegToRad);
+    Vec2 least{Infinity}, most{-Infinity};
+    for (const Vec3& point : points) {
+        const Vec3 seen = point - shift;
+        const Vec2 landing = Vec2{seen.x / (tanY * aspect), seen.y / tanY} / seen.z * 0.5f;
+        least = glm::min(least, landing);
+        most = glm::max(most, landing);
+    }
+    const Vec2 spans = (most - least) / free.size;
+    return std::max(spans.x, spans.y);
+}
+
 /// Degrees down from the horizontal.
 float PitchOf(Quat rotation) {
     return -std::asin(Clamp((rotation * Axis::Forward).y, -1.f, 1.f)) * RadToDeg;
@@ -104,22 +126,22 @@ Bounds ShownMeshBounds(const SceneObject& root) {
 
 std::optional<Framing::Placement> Framing::Placed(const CameraView& view, const Bounds& box, const Bounds& wide,
                                                   std::span<const Rect> freeParts, unsigned obstacleLayers) const {
-    // Seen from over the subject, clear above what lies round it.
-    Bounds sight = box;
-    sight.max.y = std::max(box.max.y, wide.max.y + Clearance);
     const bool takesInMore = wide.min != box.min || wide.max != box.max;
     // None where the companions are all covers anyway.
     const std::span<const Rect> clearOfAll =
         (companions & ~covers) != 0 ? ScreenCover::FreeRects(covers | companions) : std::span<const Rect>{};
-    struct Try {
-        const Bounds& shown;
-        const Bounds& seen;
-        std::span<const Rect> parts;
-    };
-    const Try order[] = {
-        {wide, sight, clearOfAll}, {wide, sight, freeParts}, {box, box, clearOfAll}, {box, box, freeParts}};
-    for (const Try& attempt : std::span(order).subspan(takesInMore ? 0 : 2))
-        if (const auto placed = Best(view, attempt.shown, attempt.seen, attempt.parts, obstacleLayers)) return placed;
+    // Surroundings that would leave the subject too small are drawn in toward it, a third at a time.
+    for (const float kept :
+         takesInMore ? std::initializer_list<float>{1.f, 2.f / 3.f, 1.f / 3.f} : std::initializer_list<float>{}) {
+        const Bounds shown{Lerp(box.min, wide.min, kept), Lerp(box.max, wide.max, kept)};
+        // Seen from over the subject, clear above what lies round it.
+        Bounds sight = box;
+        sight.max.y = std::max(box.max.y, shown.max.y + Clearance);
+        for (const std::span<const Rect> parts : {clearOfAll, freeParts})
+            if (const auto placed = Best(view, shown, sight, box, parts, obstacleLayers)) return placed;
+    }
+    for (const std::span<const Rect> parts : {clearOfAll, freeParts})
+        if (const auto placed = Best(view, box, box, box, parts, obstacleLayers)) return placed;
     return std::nullopt;
 }
 
@@ -127,14 +149,16 @@ std::optional<Framing::Placement> Framing::Placed(const CameraView& view, const 
 /// least movement of the camera, the one it is framed in counted at `keptPartShare`. Either way, from a place that is
 /// clear: the best are cast for first, so that a clear view usually costs one cast. Of equal ones, the first part wins.
 std::optional<Framing::Placement> Framing::Best(const CameraView& view, const Bounds& shown, const Bounds& seen,
-                                                std::span<const Rect> freeParts, unsigned obstacleLayers) const {
+                                                const Bounds& box, std::span<const Rect> freeParts,
+                                                unsigned obstacleLayers) const {
     if (freeParts.empty()) return std::nullopt;
     // Carried right up to the subject, it is then stepped back just far enough to fit it.
     Vec3 carried;
     if (centring) carried = shown.center() - (view.position + view.rotation * Axis::Forward * LeastDepth);
     const Vec3 from = view.position + carried;
-    std::array<Vec3, 8> corners = shown.Corners();
-    for (Vec3& point : corners) point = Inverse(view.rotation) * (point - from);
+    const std::array<Vec3, 8> corners = CornersSeen(shown, view.rotation, from);
+    const bool keepsItLarge = centring && (shown.min != box.min || shown.max != box.max);
+    const std::array<Vec3, 8> subjectCorners = keepsItLarge ? CornersSeen(box, view.rotation, from) : corners;
 
     const Vec2 screen = glm::max(App::screenSize, Vec2{1.f});
     const float share = centring ? centring->fill : 1.f - 2.f * margin;
@@ -155,6 +179,9 @@ std::optional<Framing::Placement> Framing::Best(const CameraView& view, const Bo
         const Vec3 fit = ShiftToFit(corners, view.lens.fieldOfView, screen.x / screen.y, inner);
         // Lower than the subject's feet, it would look up from under the ground.
         if (Length(fit) > largestShift || (from + view.rotation * fit).y < seen.min.y + LeastHeight) continue;
+        if (keepsItLarge &&
+            SpanIn(subjectCorners, fit, view.lens.fieldOfView, screen.x / screen.y, free) < centring->leastSubjectShare)
+            continue;
         const float movement = Length(fit) * (pixels == framedIn ? keptPartShare : 1.f);
         candidates.push_back({centring ? -free.size.x * free.size.y : movement, candidates.size(), fit, pixels});
     }

@@ -26,7 +26,8 @@ Bounds ShownMeshBounds(const SceneObject& root);
 ///  2. the same, clear of `covers` alone;
 ///  3. the subject alone, clear of `covers` and `companions`;
 ///  4. the subject alone, clear of `covers` alone.
-/// The surroundings are those of a centred view, and companions count only where some are not also covers. A view that
+/// The surroundings are those of a centred view, taken in only as far as leaves the subject at least
+/// `leastSubjectShare` of the free part, and companions count only where some are not also covers. A view that
 /// only keeps its subject in sight tries these from where it was aimed; a centred one tries all four from each of a
 /// few angles in turn, looking further down over an obstacle or round from another side, but never past straight
 /// down. Where nothing is clear, the view eases back to where it was aimed. It jumps to a new place at once where the
@@ -44,6 +45,9 @@ public:
     /// How a view that is carried onto its subject's middle frames it.
     struct Centring {
         float fill = 0.9f;  ///< share of the free part's width or height that the subject spans
+        /// Share of the free part's width or height that the subject spans at least with its surroundings; those that
+        /// would leave it smaller are taken in only as far as keeps it this large.
+        float leastSubjectShare = 0.65f;
         std::function<Bounds(const Bounds&)> surroundings;  ///< world space; taken in with the subject where they fit
         std::optional<float> pitch;  ///< degrees down, on the heading as aimed; when empty, as aimed
     };
@@ -73,8 +77,9 @@ private:
     /// its surroundings.
     std::optional<Placement> Placed(const CameraView& view, const Bounds& box, const Bounds& wide,
                                     std::span<const Rect> freeParts, unsigned obstacleLayers) const;
-    /// The best place from which `shown` fits in one of `freeParts` and `seen` is in clear sight, if there is one.
-    std::optional<Placement> Best(const CameraView& view, const Bounds& shown, const Bounds& seen,
+    /// The best place from which `shown` fits in one of `freeParts`, `seen` is in clear sight and `box`, the subject,
+    /// is as large as a centred view keeps it, if there is one.
+    std::optional<Placement> Best(const CameraView& view, const Bounds& shown, const Bounds& seen, const Bounds& box,
                                   std::span<const Rect> freeParts, unsigned obstacleLayers) const;
     static bool IsBlocked(const Bounds& box, Vec3 place, unsigned obstacleLayers);
     /// The share of the way to the wanted view that this frame goes.

@@ -181,15 +181,34 @@ void CoverAsAtTheEndOfARun() {
     ui.SetActive(true);
 }
 
+/// Where the corners of the box are seen, in pixels.
+std::vector<Vec2> CornerPixels(const Bounds& box) {
+    std::vector<Vec2> pixels;
+    for (const Vec3& corner : box.Corners()) {
+        pixels.emplace_back(Camera::main()->WorldToScreenPoint(corner));
+    }
+    return pixels;
+}
+
 /// Whether every corner of the box is on the screen and under none of the rectangles.
 bool ShownClearOf(const Bounds& box, const std::vector<Rect>& covers) {
     const Rect screen{{}, App::screenSize};
-    for (const Vec3& corner : box.Corners()) {
-        const Vec2 pixel{Camera::main()->WorldToScreenPoint(corner)};
-        if (!screen.Contains(pixel) || std::ranges::any_of(covers, [&](const Rect& c) { return c.Contains(pixel); }))
-            return false;
-    }
-    return true;
+    return std::ranges::all_of(CornerPixels(box), [&](Vec2 pixel) {
+        return screen.Contains(pixel) && std::ranges::none_of(covers, [&](const Rect& c) { return c.Contains(pixel); });
+    });
+}
+
+/// The rectangle of the screen, in pixels, that the box is seen in.
+Rect SeenRect(const Bounds& box) {
+    Vec2 least{Infinity}, most{-Infinity};
+    for (const Vec2& pixel : CornerPixels(box))
+        std::tie(least, most) = std::pair(glm::min(least, pixel), glm::max(most, pixel));
+    return {least, most - least};
+}
+
+bool Contains(const Rect& outer, const Rect& inner) {
+    return inner.min.x >= outer.min.x - 1.f && inner.min.y >= outer.min.y - 1.f &&
+           inner.max().x <= outer.max().x + 1.f && inner.max().y <= outer.max().y + 1.f;
 }
 
 /// At every shape of screen, each box that `shown` gives once the view has settled lies on the screen and clear of the
@@ -238,8 +257,15 @@ TEST(RideCamera, TheEndOfAThrowShowsTheRiderWithWhatHeKnockedOverBesideThePanel)
 
     CoverAsAtTheEndOfARun();
     GameStateManager::WaitComplete();
-    ExpectClearOfTheEndAtEveryShape(
-        [&rider, &knocked] { return std::vector{ShownMeshBounds(rider), ShownMeshBounds(knocked)}; });
+    // He spans at least two thirds of the free part he lies in, near enough, whatever else the shot takes in round him.
+    ExpectClearOfTheEndAtEveryShape([&rider] {
+        const Rect seen = SeenRect(ShownMeshBounds(rider));
+        const std::vector<Rect>& free = ScreenCover::FreeRects(ScreenCover::Every);
+        const auto holds = std::ranges::find_if(free, [&seen](const Rect& part) { return Contains(part, seen); });
+        EXPECT_NE(holds, free.end()) << "in a free part";
+        if (holds != free.end()) EXPECT_GE(std::max(seen.size.x / holds->size.x, seen.size.y / holds->size.y), 0.64f);
+        return std::vector{ShownMeshBounds(rider)};
+    });
 
     // The shot takes in the carton that he knocked over beside him, and neither the one still standing as near nor
     // the one knocked over far away; it looks down on him at a replay's angle.

@@ -157,18 +157,33 @@ TEST_F(FramedCamera, ACompanionCoverIsAvoidedOnlyOnceAPanelHasMovedTheView) {
     EXPECT_FALSE(Hides(keys));
 }
 
-TEST_F(FramedCamera, ACentredViewTakesInTheSurroundingsWhereTheyFitAndTheSubjectAloneWhereTheyDoNot) {
+TEST_F(FramedCamera, ACentredViewTakesInTheSurroundingsWhereTheyFitAndLeaveTheSubjectLarge) {
     App::screenSize = {1280.f, 720.f};
     framing->centring = Framing::Centring{};
-    // A carton lying beside the subject, and then a spread far too wide for any shot.
-    for (const float across : {3.f, 400.f}) {
+    const Rect free = ScreenCover::FreeRects(ScreenCover::Every).at(0);
+    // A carton lying beside the subject, with a subject that may be small or must stay large, and then a spread far
+    // too wide for any shot.
+    struct Case {
+        float across;
+        float leastSubjectShare;
+        bool cartonShown;
+    };
+    for (const auto& [across, least, cartonShown] :
+         {Case{3.f, 0.3f, true}, Case{3.f, 0.8f, false}, Case{400.f, 0.3f, false}}) {
         const Bounds beside{Vec3{-across, 0.f, -0.5f}, Vec3{-across + 1.f, 1.f, 0.5f}};
         framing->centring->surroundings = [beside](const Bounds&) { return beside; };
+        framing->centring->leastSubjectShare = least;
         RunFor(2.f);
         EXPECT_FALSE(Hides(*panel)) << across;
-        for (const Vec2& pixel : Seen()) EXPECT_TRUE(Rect({}, App::screenSize).Contains(pixel)) << across;
+        Vec2 lowest{Infinity}, highest{-Infinity};
+        for (const Vec2& pixel : Seen()) {
+            EXPECT_TRUE(Rect({}, App::screenSize).Contains(pixel)) << across;
+            std::tie(lowest, highest) = std::pair(glm::min(lowest, pixel), glm::max(highest, pixel));
+        }
+        const Vec2 spans = (highest - lowest) / free.size;
+        EXPECT_GE(std::max(spans.x, spans.y), least - 0.01f) << across << " " << least;
         const Vec2 carton{camera.WorldToScreenPoint(beside.center())};
-        EXPECT_EQ(Rect({}, App::screenSize).Contains(carton), across < 100.f) << across;
+        EXPECT_EQ(Rect(free.min, free.size).Contains(carton), cartonShown) << across << " " << least;
     }
 }
 

@@ -146,12 +146,18 @@ void PoseOverWreck(VirtualCamera& camera) {
     camera.aim.trackedObjectOffset.y = 0.45f;
 }
 
-Bounds ThrownRiderShot(const Bounds& subject);
+Bounds ThrownRiderShot(const Bounds& subject, const Bounds& wreck);
 
-/// The bike alone; a thrown rider with what he knocked over, looked down on as a replay would.
+/// The bike alone; a thrown rider with his wreck and what he knocked over, looked down on as a replay would.
 Framing::Centring EndOfRunShot(Ref<BikePhysics> bike) {
     if (!bike || !bike->InCrash()) return {};
-    return {.surroundings = ThrownRiderShot, .pitch = ThrownRiderPitch};
+    const Ref<RagdollActivator> crash = bike->GetComponent<RagdollActivator>();
+    return {.surroundings =
+                [crash](const Bounds& subject) {
+                    const bool hasWreck = crash && crash->bikeRagdollInstance;
+                    return ThrownRiderShot(subject, hasWreck ? ShownMeshBounds(*crash->bikeRagdollInstance) : Bounds{});
+                },
+            .pitch = ThrownRiderPitch};
 }
 
 /// At the start it swings round, so that the player has seen the road ahead by "GO!".
@@ -199,26 +205,33 @@ void AddCinematic(CameraController& controller, SceneObject& rotator) {
         });
 }
 
-/// The bike with its riders; in a crash, the thrown rider, and the wreck with him when it lies near.
-Bounds Subject(const BikePhysics& bike, const RagdollActivator& crash) {
+/// The bike with its riders; in a crash, the thrown rider, and the wreck with him when it lies near and `withWreck`
+/// is set. The wreck alone where there is no rider to show.
+Bounds Subject(const BikePhysics& bike, const RagdollActivator& crash, bool withWreck) {
     if (!bike.InCrash()) return ShownMeshBounds(bike.object());
     const Ref<SceneObject> rider = crash.characterRagdollInstance();
     Bounds shown = rider ? ShownMeshBounds(*rider) : Bounds{};
-    if (!crash.bikeRagdollInstance) return shown;
+    if (!crash.bikeRagdollInstance || (!withWreck && !shown.empty())) return shown;
     const Bounds wreck = ShownMeshBounds(*crash.bikeRagdollInstance);
     if (shown.empty() || (!wreck.empty() && Distance(wreck.center(), shown.center()) < WreckReach)) shown.Add(wreck);
     return shown;
 }
 
-/// The last shot of a run round a thrown rider: room enough round him that he does not fill the picture, and what he
-/// knocked over within reach, ring by ring outward from him, as far as a close shot takes in.
-Bounds ThrownRiderShot(const Bounds& subject) {
+/// The last shot of a run round a thrown rider: room enough round him that he does not fill the picture, his wreck, and
+/// what he knocked over within reach, ring by ring outward from him, as far as a close shot takes in.
+Bounds ThrownRiderShot(const Bounds& subject, const Bounds& wreck) {
     // Across the ground, as wide as a close shot, or as the subject and a ring round it where the wreck lies further.
     const Vec2 widest = glm::max(Vec2{ShotSpan}, Vec2{subject.size().x, subject.size().z} + TargetRing);
     Bounds shot = subject;
     const Vec3 room = Vec3{RiderRoom, 0.f, RiderRoom} * 0.5f;
     shot.Add(subject.center() - room);
     shot.Add(subject.center() + room);
+    const auto takeIn = [&shot, widest](const Bounds& more) {
+        Bounds with = shot;
+        with.Add(more);
+        if (with.size().x <= widest.x && with.size().z <= widest.y) shot = with;
+    };
+    if (!wreck.empty()) takeIn(wreck);
 
     // A ring a metre wide at a time, outward from him, and within a ring in the order the targets were enabled: so not
     // strictly the nearest first.
@@ -227,10 +240,7 @@ Bounds ThrownRiderShot(const Bounds& subject) {
         for (const Ref<CrashTarget>& target : knocked) {
             const Vec3 place = target->transform().position();
             const float away = Distance(subject.ClosestPoint(place), place);
-            if (away >= reach || away < reach - TargetRing) continue;
-            Bounds with = shot;
-            with.Add(ShownMeshBounds(target->object()));
-            if (with.size().x <= widest.x && with.size().z <= widest.y) shot = with;
+            if (away < reach && away >= reach - TargetRing) takeIn(ShownMeshBounds(target->object()));
         }
     }
     return shot;
@@ -273,7 +283,11 @@ void StandBackInCrash(RagdollActivator& crash) {
     const Ref<RagdollActivator> thrown = crash;
     for (const CameraController::CameraData& row : crash.cameraController->cameraDatas)
         if (const auto framing = row.virtualCamera->GetComponent<Framing>()) {
-            framing->subject = [bike, thrown] { return bike && thrown ? Subject(*bike, *thrown) : Bounds{}; };
+            // A centred shot is of the thrown rider; his wreck is of its surroundings, taken in where it leaves him
+            // large enough.
+            framing->subject = [bike, thrown, framing] {
+                return bike && thrown && framing ? Subject(*bike, *thrown, !framing->centring) : Bounds{};
+            };
         }
 }
 
