@@ -1,7 +1,9 @@
 #include <set>
 
+#include "core/Layers.h"
 #include "engine/camera/Framing.h"
 #include "engine/host/App.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/text/Typeface.h"
 #include "hud/notifications/GP_UINotificationManager.h"
@@ -33,6 +35,15 @@ Rect Ink(const Text& count) {
     return {box.center() - ink * 0.5f, ink};
 }
 
+/// Whatever solid lies between the camera and the middle of the player's bike. Cast from the bike, since a ray does
+/// not hit a collider that it starts inside, and a camera standing in a post is the fault to see.
+std::optional<RayHit> InTheWay() {
+    const Vec3 middle = ShownMeshBounds(PlayersBike().mGameObject()).center();
+    const Vec3 away = Camera::main()->transform().position() - middle;
+    return Physics::Raycast(middle, Normalized(away), Length(away),
+                            Layers::Mask(Layers::Scenery, Layers::Traffic, Layers::Prop));
+}
+
 /// A free ride on a screen of that shape, as a player who has not paid to remove the ads sees it, with the banner up.
 void RideAt(const ScreenShape& shape) {
     if (shape.phone) App::operatingSystem = App::OperatingSystem::Android;
@@ -43,15 +54,17 @@ void RideAt(const ScreenShape& shape) {
     AdsManager::InitBanner();
 }
 
-class MissionStart : public testing::TestWithParam<ScreenShape> {};
+/// A start on a racing grid, one under a start gantry and one in a street lined with shops, at each shape of screen.
+class MissionStart : public testing::TestWithParam<std::tuple<std::string, ScreenShape>> {};
 
 /// The start's camera swings round the bike while each count lands large over the road, and hands over to the chase
 /// camera at "GO!". Every frame of the count is looked at, from the one in which a number lands at its largest.
-TEST_P(MissionStart, KeepsTheRiderClearOfEveryCountAndOfTheSpeedDial) {
-    RideAt(GetParam());
+TEST_P(MissionStart, KeepsTheRiderInSightAndClearOfEveryCountAndOfTheSpeedDial) {
+    const auto& [levelId, shape] = GetParam();
+    RideAt(shape);
     RunFor(0.5f);
     ASSERT_TRUE(IsInSight("BannerAd"));
-    const auto level = FindLevel("racing_1");
+    const auto level = FindLevel(levelId);
     GameplayController::currentStageLevel = level;
     GameplayController::currentStage->setCurrentLevel(level);
     GameStateManager::Restart();
@@ -69,13 +82,37 @@ TEST_P(MissionStart, KeepsTheRiderClearOfEveryCountAndOfTheSpeedDial) {
         EXPECT_FALSE(rider.Overlaps(Ink(count))) << "under \"" << count.text() << "\"";
         EXPECT_FALSE(rider.Overlaps(dial.screenRect())) << "under the dial at \"" << count.text() << "\"";
         EXPECT_FALSE(rider.Overlaps(ScreenRectOf("BannerAd"))) << "under the banner at \"" << count.text() << "\"";
+        const auto hit = InTheWay();
+        EXPECT_FALSE(hit) << "behind " << (hit ? hit->collider->object().name : "") << " at \"" << count.text() << "\"";
     }
     EXPECT_THAT(counted, testing::ElementsAre("1", "2", "3", "GO!"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, MissionStart,
-                         testing::Values(Screen16x9, Screen20x9, Screen4x3, OnAPhone(Screen20x9), OnAPhone(Screen4x3)),
-                         ShapeName);
+                         testing::Combine(testing::Values("racing_1", "jumpcrash_1", "delivery_1"),
+                                          testing::Values(Screen16x9, Screen20x9, Screen4x3, OnAPhone(Screen16x9),
+                                                          OnAPhone(Screen20x9), OnAPhone(Screen4x3))),
+                         [](const auto& row) {
+                             return std::get<0>(row.param) + "_" +
+                                    ShapeName(testing::TestParamInfo(std::get<1>(row.param), row.index));
+                         });
+
+/// The camera and a thrown rider keep out of what is solid: the start gantry's steel is, where it stands over a run-up.
+TEST(StartGate, HasSolidLegsAndBanner) {
+    RideAt(Screen16x9);
+    const auto level = FindLevel("jumpcrash_1");
+    GameplayController::currentStageLevel = level;
+    GameplayController::currentStage->setCurrentLevel(level);
+    GameStateManager::Restart();
+    ASSERT_TRUE(Reaches(GameState::Ready));
+    const Transform& gate = Scenes::FindObject("Start")->transform();
+    const Vec3 middle = gate.TransformPoint({0.f, 3.f, 0.f});
+    for (const Vec3& way : {gate.right(), -gate.right(), Axis::Up}) {
+        const auto hit = Physics::Raycast(middle, way, 20.f, Layers::drivable);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(&hit->collider->object(), &gate.object());
+    }
+}
 
 class MissionOfferCard : public testing::TestWithParam<ScreenShape> {};
 

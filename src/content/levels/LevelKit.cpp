@@ -74,8 +74,12 @@ SceneObject& AddRoundTrigger(SceneObject& parent, std::string name, Vec3 positio
     return zone;
 }
 
+/// The rider waits just behind it while the start's camera swings round him: its steel is solid, so that the camera
+/// keeps out of it rather than showing it from inside.
 SceneObject& AddStartGate(SceneObject& parent, Vec3 position, Quat heading, float width) {
-    return GetGateModel(Gate::Start, width).AddTo(parent.AddChild("Start", position, heading));
+    SceneObject& gate = GetGateModel(Gate::Start, width).AddTo(parent.AddChild("Start", position, heading));
+    for (const Bounds& steel : GateSolids(width)) gate.AddComponent<BoxCollider>(steel.center(), steel.size());
+    return gate;
 }
 
 CheckPoint& AddCheckPoint(SceneObject& parent, Vec3 position, Quat heading, float width) {

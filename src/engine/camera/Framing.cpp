@@ -19,6 +19,9 @@ constexpr std::pair<float, float> Angles[] = {{0.f, 0.f},    {0.f, 20.f},   {0.f
 /// Degrees down from the horizontal beyond which the search does not tilt a view: straight down a view has no heading,
 /// and past it the picture is upside down.
 constexpr float Steepest = 80.f;
+/// Degrees by which a view that only keeps its subject in sight widens its lens, in turn, where stepping back to fit
+/// its subject would put the camera in a wall.
+constexpr float Widenings[] = {8.f, 16.f, 24.f};
 constexpr float SmallestFree = 0.15f;  ///< share of the screen's width and height below which a free part is a gap
 
 /// The part lies in no free part, give or take a pixel: a cover has come up over it, rather than gone from beside it.
@@ -167,6 +170,7 @@ std::optional<Framing::Placement> Framing::Best(const CameraView& view, const Bo
         size_t order;  ///< of its part among the free parts
         Vec3 fit;
         Rect pixels;
+        Rect inner;  ///< of the free part, in shares of the screen, that the subject is fitted into
     };
     std::vector<Candidate> candidates;
     const bool keepsToTheMiddle = centring && std::ranges::any_of(freeParts, [screen](const Rect& pixels) {
@@ -183,13 +187,22 @@ std::optional<Framing::Placement> Framing::Best(const CameraView& view, const Bo
             SpanIn(subjectCorners, fit, view.lens.fieldOfView, screen.x / screen.y, free) < centring->leastSubjectShare)
             continue;
         const float movement = Length(fit) * (pixels == framedIn ? keptPartShare : 1.f);
-        candidates.push_back({centring ? -free.size.x * free.size.y : movement, candidates.size(), fit, pixels});
+        candidates.push_back({centring ? -free.size.x * free.size.y : movement, candidates.size(), fit, pixels, inner});
     }
     std::ranges::sort(candidates, {},
                       [](const Candidate& candidate) { return std::pair(candidate.score, candidate.order); });
-    for (const Candidate& candidate : candidates)
-        if (!IsBlocked(seen, from + view.rotation * candidate.fit, obstacleLayers))
-            return Placement{carried + view.rotation * candidate.fit, candidate.pixels};
+    const auto isClear = [&](Vec3 fit) {
+        const Vec3 place = from + view.rotation * fit;
+        return place.y >= seen.min.y + LeastHeight && !IsBlocked(seen, place, obstacleLayers);
+    };
+    for (const Candidate& candidate : candidates) {
+        if (isClear(candidate.fit)) return Placement{carried + view.rotation * candidate.fit, candidate.pixels};
+        // A wider lens takes the subject in from nearer, in the same part.
+        for (const float wider : centring ? std::span<const float>{} : std::span<const float>{Widenings}) {
+            const Vec3 fit = ShiftToFit(corners, view.lens.fieldOfView + wider, screen.x / screen.y, candidate.inner);
+            if (isClear(fit)) return Placement{carried + view.rotation * fit, candidate.pixels, wider};
+        }
+    }
     return std::nullopt;
 }
 
@@ -243,6 +256,8 @@ void Framing::Adjust(CameraView& view, unsigned obstacleLayers, bool snap) {
     framedIn = wanted.free;
     shift = Lerp(shift, wanted.shift, share);
     turn = Lerp(turn, wantedTurn, share);
+    widening = Lerp(widening, wanted.widening, share);
+    view.lens.fieldOfView += widening;
     view.rotation = Euler(0.f, turn.x, 0.f) * view.rotation * Euler(turn.y, 0.f, 0.f);
     view.position += shift;
 }

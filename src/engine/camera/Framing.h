@@ -30,7 +30,9 @@ Bounds ShownMeshBounds(const SceneObject& root);
 /// `leastSubjectShare` of the free part, and companions count only where some are not also covers. A view that
 /// only keeps its subject in sight tries these from where it was aimed; a centred one tries all four from each of a
 /// few angles in turn, looking further down over an obstacle or round from another side, but never past straight
-/// down. Where nothing is clear, the view eases back to where it was aimed. It jumps to a new place at once where the
+/// down. One that only keeps its subject in sight, where stepping back to fit it would put the camera in a wall,
+/// widens its lens a little at a time instead, in the same free part. Where nothing is clear, the view eases back to
+/// where it was aimed. It jumps to a new place at once where the
 /// part that the subject was last framed in, the whole screen where it was framed nowhere, no longer lies in a free
 /// part, and otherwise eases there.
 ///
@@ -71,6 +73,7 @@ private:
     struct Placement {
         Vec3 shift;
         std::optional<Rect> free;  ///< empty when nothing is in the way
+        float widening = 0.f;      ///< degrees added to the lens's field of view
     };
 
     /// The first place in the order above, from this turn of the view, if any is clear; `wide` is the subject with
@@ -87,6 +90,7 @@ private:
 
     Vec3 shift;
     Vec2 turn;                     ///< degrees round the vertical and down from the view as aimed
+    float widening = 0.f;          ///< degrees added to the lens's field of view
     std::optional<Rect> framedIn;  ///< the free part that the subject was last framed in
 };
 

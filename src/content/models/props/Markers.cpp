@@ -13,6 +13,7 @@ using namespace Palette;
 
 constexpr float clearance = 5.5f;          ///< metres below a gate's banner
 constexpr float bannerHeight = 1.9f;       ///< metres
+constexpr float legThickness = 1.f;        ///< metres, along and across the road
 constexpr float gateDrawDistance = 450.f;  ///< metres
 constexpr float square = bannerHeight / 3.f;
 
@@ -60,7 +61,7 @@ void Chequers(MeshBuilder& m, float width, int rows, float side, Color dark) {
 
 void GateLeg(MeshBuilder& m, float x, Color color) {
     const auto placed = m.At({x, 0.f, 0.f});
-    m.Use(Finish::Matte, color).Box({0.f, 0.8f, 0.f}, {1.f, 1.6f, 1.f}, 0.1f);
+    m.Use(Finish::Matte, color).Box({0.f, 0.8f, 0.f}, {legThickness, 1.6f, legThickness}, 0.1f);
     m.Tint(White).Box({0.f, 1.05f, 0.f}, {1.02f, 0.3f, 1.02f}, 0.1f);
     m.Tint(Alloy).Around(Axis::Up, 4, [&] {
         m.Rod({0.36f, 1.6f, 0.36f}, {0.36f, clearance, 0.36f}, 0.07f, 4);
@@ -77,13 +78,23 @@ void GateLeg(MeshBuilder& m, float x, Color color) {
     m.Tint(color).Extrude({{0.f, 0.42f}, {1.5f, 0.f}, {0.f, -0.42f}}, 0.03f);
 }
 
+float LegOffset(float width) {
+    return width / 2.f + legThickness / 2.f;
+}
+
+Bounds Banner(float width) {
+    const Vec3 middle(0.f, clearance + bannerHeight / 2.f, 0.f);
+    const Vec3 size{width + 2.f + 0.3f, bannerHeight + 0.3f, 1.f};
+    return {middle - size / 2.f, middle + size / 2.f};
+}
+
 Model BuildGate(Gate gate, float width) {
     const Color color = StyleOf(gate).color;
     const float span = width + 2.f, signWidth = std::min(bannerHeight * 4.f, span - 0.4f);
-    const Vec3 middle(0.f, clearance + bannerHeight / 2.f, 0.f);
+    const Vec3 middle = Banner(width).center();
     MeshBuilder m, sign;
-    m.Mirrored([&] { GateLeg(m, width / 2.f + 0.5f, color); });
-    m.Use(Finish::Matte, Charcoal).Box(middle, {span + 0.3f, bannerHeight + 0.3f, 1.f}, 0.08f);
+    m.Mirrored([&] { GateLeg(m, LegOffset(width), color); });
+    m.Use(Finish::Matte, Charcoal).Box(middle, Banner(width).size(), 0.08f);
     sign.Around(Axis::Up, 2, [&] {
         const auto face = sign.At(middle - Vec3(0.f, 0.f, 0.53f));
         sign.Box({0.f, 0.f, -0.05f}, {signWidth, signWidth / 4.f, 0.14f});
@@ -135,6 +146,14 @@ const Model& GetGateModel(Gate gate, float width) {
     Model& model = built[{gate, width}];
     if (model.pieces.empty()) model = BuildGate(gate, width);
     return model;
+}
+
+std::array<Bounds, 3> GateSolids(float width) {
+    const auto leg = [](float x) {
+        const Vec3 half{legThickness / 2.f, 0.f, legThickness / 2.f};
+        return Bounds{Vec3{x, 0.f, 0.f} - half, Vec3{x, clearance, 0.f} + half};
+    };
+    return {leg(-LegOffset(width)), leg(LegOffset(width)), Banner(width)};
 }
 
 Model BeaconModel(Color color, float radius) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,8 @@ enum class Gate { Start, Checkpoint, Finish };
 /// An arch over a road that runs along z, `width` between its legs (each 1 thick) and 5.5 clear below its banner.
 /// Start and finish also chequer the road.
 const Model& GetGateModel(Gate gate, float width);
+/// The boxes of such an arch's two legs and its banner, in its own axes: the steel that a camera keeps out of.
+std::array<Bounds, 3> GateSolids(float width);
 
 /// A ring on the ground to ride into, under a shaft of light that shows over the roofs and through the haze.
 Model BeaconModel(Color color, float radius);
