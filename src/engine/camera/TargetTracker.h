@@ -13,7 +13,8 @@ enum class BindingMode {
     WorldSpace,               ///< none
 };
 
-/// How a camera trails its target. Each time is the seconds in which a lag shrinks to about a third; 0 is rigid.
+/// How a camera trails its target. Each time is the seconds in which a lag shrinks to about a third; 0 is rigid, and
+/// `Infinity` holds it where it is.
 struct CameraDamping {
     Vec3 position;       ///< across, up and along the target
     float maxLag = 1.f;  ///< metres by which the position may trail

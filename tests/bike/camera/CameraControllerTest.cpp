@@ -13,7 +13,10 @@
 #include "engine/ui/Builder.h"
 #include "gameplay/props/CrashTarget.h"
 #include "hud/popups/PopupCrashedUp.h"
+#include "support/Ads.h"
 #include "support/DressedBike.h"
+#include "support/Ride.h"
+#include "support/Screens.h"
 
 namespace Testing {
 namespace {
@@ -308,6 +311,61 @@ TEST(RideCamera, AWreckBesideTheRepairPopupIsKeptClearOfTheDialAtEveryShape) {
         EXPECT_TRUE(ShownClearOf(framing.subject(), covers)) << screen.x;
     }
 }
+
+class RepairPopupView : public testing::TestWithParam<ScreenShape> {};
+
+/// A ride whose bike dies in a throw, on a screen of that shape with the banner up, and the repair popup that a reset
+/// brings up over it once the rider lies still.
+void DieAndAskForRepairAt(const ScreenShape& shape) {
+    if (shape.phone) App::operatingSystem = App::OperatingSystem::Android;
+    App::screenSize = shape.size;
+    StartAds();
+    LoadRide();
+    DataManager::UserData->setIsRemovedAds(false);
+    AdsManager::InitBanner();
+    ICharacterController& bike = PlayersBike();
+    Launch(*bike.mGameObject().GetComponent<BikePhysics>(), 40.f);
+    RunFrames(2);
+    bike.TakeDamage(bike.vehicleStats->maxHP + 10.f, true);
+    ASSERT_EQ(bike.state(), CharacterState::Death);
+    // The player asks once the throw is over.
+    RunFor(3.f);
+    PlayerInputController::OnResetBike.Raise();
+    ASSERT_TRUE(RunUntil([] { return !ScreenCover::Shown(ScreenCover::Dialog).empty(); }, 2.f));
+}
+
+/// The rider and the wreck lie still while the popup is up, so the view settles once beside it and stays there: every
+/// frame of ten seconds, they lie wholly in the same free part of the screen, clear of the popup, the dial, the pads
+/// and the banner.
+TEST_P(RepairPopupView, SettlesOnceWithTheWreckClearOfThePopupAndTheControls) {
+    DieAndAskForRepairAt(GetParam());
+    const Framing& framing = *Brain().liveCamera()->GetComponent<Framing>();
+    std::optional<Rect> heldIn;
+    std::optional<Vec3> settled;
+    int astray = 0;
+    float drift = 0.f;
+    for (float time = 0.f; time < 10.f; time += Time::realDelta()) {
+        RunFrames();
+        ASSERT_TRUE(PopupCrashedUp::IsShowing());
+        const Rect seen = SeenRect(framing.subject());
+        const std::vector<Rect>& free = ScreenCover::FreeRects(ScreenCover::Every);
+        const auto holds = std::ranges::find_if(free, [&seen](const Rect& part) { return Contains(part, seen); });
+        if (holds == free.end() || (heldIn && *holds != *heldIn)) ++astray;
+        if (!heldIn && holds != free.end()) heldIn = *holds;
+        // The popup's entrance moves the view; from then on it may only follow the last of the tumble.
+        if (time > 1.f) {
+            const Vec3 place = Camera::main()->transform().position();
+            if (!settled) settled = place;
+            drift = std::max(drift, Distance(place, *settled));
+        }
+    }
+    EXPECT_EQ(astray, 0) << "frames with the rider or the wreck out of the part they were framed in";
+    EXPECT_LT(drift, 0.5f) << "metres the settled view moved";
+}
+
+INSTANTIATE_TEST_SUITE_P(RideCamera, RepairPopupView,
+                         testing::Values(Screen16x9, Screen20x9, Screen4x3, OnAPhone(Screen16x9), OnAPhone(Screen20x9)),
+                         ShapeName);
 
 TEST(RideCamera, AHiddenCameraGoesWithItsBike) {
     DressedBike bike;

@@ -72,9 +72,11 @@ void AddChase(CameraController& controller, SceneObject& rotator, const Chase& c
     camera.heading = chase.heading;
     camera.xAxis.recenters = camera.yAxis.recenters = true;
     camera.xAxis.recenterTime = 0.35f;
-    // Little lag along the bike: the field of view already pushes it away at speed.
+    // Little lag along the bike: the field of view already pushes it away at speed. A thrown rider's facing says
+    // nothing of where to look from, so in a crash the heading stays where the crash found it: once the rider and the
+    // wreck lie still, so does the view, and a popup beside them frames them in the same part for as long as it is up.
     camera.damping = {
-        .position = ChaseLag, .maxLag = 0.9f, .heading = chase.turnLag, .tilt = 0.3f, .looseHeading = 20.f};
+        .position = ChaseLag, .maxLag = 0.9f, .heading = chase.turnLag, .tilt = 0.3f, .looseHeading = Infinity};
     camera.object().AddComponent<CameraOffset>();
     // The ride's own buttons are part of its view; a card or a popup over the rider is not, and once one moves the view
     // the rider is moved clear of the buttons, the dial and the banner too.
