@@ -8,7 +8,9 @@ class Camera;
 
 /// The root of a layer of interface, drawn over the scene in hierarchy order. It covers the window and stands at the
 /// world's origin, where a world unit is about 100 canvas units. A canvas inside another only has its own order.
-class Canvas : public UiComponent {
+/// Final, as `CanvasGroup` is: finding either among an object's components is then one comparison per component
+/// instead of a search of its class tree, and the cameras' framing looks for both above every cover in every frame.
+class Canvas final : public UiComponent {
 public:
     /// World units that the window's height spans: twice the orthographic size of a camera that sees the interface.
     static constexpr float WorldHeight = 10.8f;
@@ -42,7 +44,7 @@ public:
 };
 
 /// Fades, or switches off, everything on and below its object.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
     float alpha = 1.f;
     bool interactable = true;

@@ -60,6 +60,9 @@ void ScreenCover::OnDisable() {
 
 /// What the draw order would give it: an object disabled above it, or a faded group, hides it.
 float ScreenCover::ShownAlpha() const {
+    // Asked for each cover, all the way up, in every frame that a camera frames: each lookup below stays a comparison
+    // per component only while both classes are final.
+    static_assert(std::is_final_v<Canvas> && std::is_final_v<CanvasGroup>);
     float alpha = 1.f;
     for (Ref<SceneObject> above = object(); above; above = above->parent()) {
         if (!above->activeSelf()) return 0.f;
