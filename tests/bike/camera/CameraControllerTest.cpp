@@ -316,7 +316,7 @@ class RepairPopupView : public testing::TestWithParam<ScreenShape> {};
 
 /// A ride whose bike dies in a throw, on a screen of that shape with the banner up, and the repair popup that a reset
 /// brings up over it once the rider lies still.
-void DieAndAskForRepairAt(const ScreenShape& shape) {
+void DieAndAskForRepairAt(const ScreenShape& shape, float askAfter = 3.f) {
     if (shape.phone) App::operatingSystem = App::OperatingSystem::Android;
     App::screenSize = shape.size;
     StartAds();
@@ -328,8 +328,7 @@ void DieAndAskForRepairAt(const ScreenShape& shape) {
     RunFrames(2);
     bike.TakeDamage(bike.vehicleStats->maxHP + 10.f, true);
     ASSERT_EQ(bike.state(), CharacterState::Death);
-    // The player asks once the throw is over.
-    RunFor(3.f);
+    RunFor(askAfter);
     PlayerInputController::OnResetBike.Raise();
     ASSERT_TRUE(RunUntil([] { return !ScreenCover::Shown(ScreenCover::Dialog).empty(); }, 2.f));
 }
@@ -338,6 +337,7 @@ void DieAndAskForRepairAt(const ScreenShape& shape) {
 /// frame of ten seconds, they lie wholly in the same free part of the screen, clear of the popup, the dial, the pads
 /// and the banner.
 TEST_P(RepairPopupView, SettlesOnceWithTheWreckClearOfThePopupAndTheControls) {
+    // The player asks once the throw is over.
     DieAndAskForRepairAt(GetParam());
     const Framing& framing = *Brain().liveCamera()->GetComponent<Framing>();
     std::optional<Rect> heldIn;
@@ -361,6 +361,22 @@ TEST_P(RepairPopupView, SettlesOnceWithTheWreckClearOfThePopupAndTheControls) {
     }
     EXPECT_EQ(astray, 0) << "frames with the rider or the wreck out of the part they were framed in";
     EXPECT_LT(drift, 0.5f) << "metres the settled view moved";
+}
+
+/// Asked for while the rider still slides, the view keeps him on the side of the popup where it first framed him.
+TEST_P(RepairPopupView, KeepsASlidingRiderOnTheSideItFramedHimOn) {
+    DieAndAskForRepairAt(GetParam(), 0.6f);
+    const Framing& framing = *Brain().liveCamera()->GetComponent<Framing>();
+    std::optional<float> side;
+    int crossed = 0;
+    for (float time = 0.f; time < 10.f; time += Time::realDelta()) {
+        RunFrames();
+        const float popup = ScreenCover::Shown(ScreenCover::Dialog).at(0).center().x;
+        const float seen = SeenRect(framing.subject()).center().x - popup;
+        if (!side) side = seen;
+        if (seen * *side < 0.f) ++crossed;
+    }
+    EXPECT_EQ(crossed, 0) << "frames with the rider on the popup's other side";
 }
 
 INSTANTIATE_TEST_SUITE_P(RideCamera, RepairPopupView,

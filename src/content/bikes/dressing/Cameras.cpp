@@ -83,8 +83,9 @@ void AddChase(CameraController& controller, SceneObject& rotator, const Chase& c
     auto& framing = camera.object().AddComponent<Framing>();
     framing.covers = ScreenCover::Dialog;
     framing.companions = ScreenCover::Controls | ScreenCover::Advert;
-    // A rider who gets up beside a popup would otherwise send the view to and fro between its two sides.
-    framing.keptPartShare = 0.8f;
+    // The side of a popup that the rider is first framed on is kept while a clear place there shows him: a rider who
+    // slides or gets up, or a wreck that settles, would otherwise send the view to and fro between its two sides.
+    framing.keptPartShare = 0.f;
     controller.cameraDatas.back().winLoseOffset = {0.9f, 0.f, -0.6f};
 }
 
