@@ -44,16 +44,6 @@ std::optional<RayHit> InTheWay() {
                             Layers::Mask(Layers::Scenery, Layers::Traffic, Layers::Prop));
 }
 
-/// A free ride on a screen of that shape, as a player who has not paid to remove the ads sees it, with the banner up.
-void RideAt(const ScreenShape& shape) {
-    if (shape.phone) App::operatingSystem = App::OperatingSystem::Android;
-    App::screenSize = shape.size;
-    StartAds();
-    LoadRide();
-    DataManager::UserData->setIsRemovedAds(false);
-    AdsManager::InitBanner();
-}
-
 /// A start on a racing grid, one under a start gantry and one in a street lined with shops, at each shape of screen.
 class MissionStart : public testing::TestWithParam<std::tuple<std::string, ScreenShape>> {};
 
@@ -61,7 +51,7 @@ class MissionStart : public testing::TestWithParam<std::tuple<std::string, Scree
 /// camera at "GO!". Every frame of the count is looked at, from the one in which a number lands at its largest.
 TEST_P(MissionStart, KeepsTheRiderInSightAndClearOfEveryCountAndOfTheSpeedDial) {
     const auto& [levelId, shape] = GetParam();
-    RideAt(shape);
+    RideWithTheBannerAt(shape);
     RunFor(0.5f);
     ASSERT_TRUE(IsInSight("BannerAd"));
     const auto level = FindLevel(levelId);
@@ -99,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(EveryShape, MissionStart,
 
 /// The camera and a thrown rider keep out of what is solid: the start gantry's steel is, where it stands over a run-up.
 TEST(StartGate, HasSolidLegsAndBanner) {
-    RideAt(Screen16x9);
+    RideWithTheBannerAt(Screen16x9);
     const auto level = FindLevel("jumpcrash_1");
     GameplayController::currentStageLevel = level;
     GameplayController::currentStage->setCurrentLevel(level);
@@ -119,7 +109,7 @@ class MissionOfferCard : public testing::TestWithParam<ScreenShape> {};
 /// The offer's card at the top moves the chase camera, and the rider rides on under it: he stands below it, in the
 /// middle, and never beside it at the edge of a wide screen against the minimap.
 TEST_P(MissionOfferCard, StandsTheRiderBelowTheCardInTheMiddleClearOfTheMinimap) {
-    RideAt(GetParam());
+    RideWithTheBannerAt(GetParam());
     // As a player who rides into the beacon sees it: the chase camera still swings round behind the bike.
     const Transform& beacon = Scenes::FindObject("TimeChallengePoint")->transform();
     PlayersBike().SetPosition(beacon.position(), beacon.rotation());

@@ -1,10 +1,12 @@
 #include "support/Ads.h"
 
 #include "ads/AdsToast.h"
+#include "engine/host/App.h"
 #include "engine/ui/RectTransform.h"
 #include "services/AdsSplash.h"
 #include "services/FirebaseRemote.h"
 #include "services/UMP.h"
+#include "support/Ride.h"
 #include "support/SavedGame.h"
 
 namespace Testing {
@@ -74,6 +76,15 @@ std::vector<std::string> RequestedUnits(std::string_view format) {
     for (const auto& request : RecordedEvents("ads", "request"))
         if (request["format"] == format) units.push_back(request["unit"]);
     return units;
+}
+
+void RideWithTheBannerAt(const ScreenShape& shape) {
+    if (shape.phone) App::operatingSystem = App::OperatingSystem::Android;
+    App::screenSize = shape.size;
+    StartAds();
+    LoadRide();
+    DataManager::UserData->setIsRemovedAds(false);
+    AdsManager::InitBanner();
 }
 
 }  // namespace Testing

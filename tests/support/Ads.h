@@ -4,6 +4,7 @@
 
 #include "ads/AdsManager.h"
 #include "support/Screen.h"
+#include "support/Screens.h"
 #include "support/Services.h"
 
 namespace Testing {
@@ -15,6 +16,9 @@ AdsManager& CreateAds();
 /// The same, then settles consent as the script says, starts the networks, and waits for their first loads. A consent
 /// form that does come up is accepted.
 AdsManager& StartAds();
+
+/// A free ride on a screen of that shape, as a player who has not paid to remove the ads sees it, with the banner up.
+void RideWithTheBannerAt(const ScreenShape& shape);
 
 /// Waits until the full-screen ad can be closed, with its reward if it has one, and closes it.
 void WatchAdToTheEnd();

@@ -317,12 +317,7 @@ class RepairPopupView : public testing::TestWithParam<ScreenShape> {};
 /// A ride whose bike dies in a throw, on a screen of that shape with the banner up, and the repair popup that a reset
 /// brings up over it once the rider lies still.
 void DieAndAskForRepairAt(const ScreenShape& shape, float askAfter = 3.f) {
-    if (shape.phone) App::operatingSystem = App::OperatingSystem::Android;
-    App::screenSize = shape.size;
-    StartAds();
-    LoadRide();
-    DataManager::UserData->setIsRemovedAds(false);
-    AdsManager::InitBanner();
+    RideWithTheBannerAt(shape);
     ICharacterController& bike = PlayersBike();
     Launch(*bike.mGameObject().GetComponent<BikePhysics>(), 40.f);
     RunFrames(2);
