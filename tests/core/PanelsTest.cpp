@@ -15,6 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "support/Ads.h"
 #include "support/MainScene.h"
+#include "support/Ride.h"
 #include "support/Screen.h"
 #include "support/Services.h"
 
@@ -135,6 +136,19 @@ TEST(Options, TenTapsOnTheVersionOpenTheDeveloperPanelAndOneMoreClosesIt) {
     Tap("Version");
     EXPECT_FALSE(DebugMode::IsOn());
     EXPECT_FALSE(CanTap("DEVELOPER"));
+}
+
+TEST(Options, TheDeveloperPanelRepairsTheBikeOfTheRideAtOnce) {
+    LoadRide();
+    ICharacterController& bike = PlayersBike();
+    bike.TakeDamage(bike.vehicleStats->maxHP * 0.6f, true);
+    ASSERT_LT(bike.vehicleStats->hp(), bike.vehicleStats->maxHP);
+    DebugMode::SetIsOn(true);
+    PopupOptions::Show();
+    RunFor(0.4f);
+    Tap("DEVELOPER");
+    Tap("REPAIR BIKE");
+    EXPECT_EQ(bike.vehicleStats->hp(), bike.vehicleStats->maxHP);
 }
 
 TEST(Wallet, CountsUpOnceTheCoinsHaveArrived) {

@@ -5,11 +5,14 @@
 #include "engine/host/App.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Ui.h"
+#include "gameplay/run/GameplayController.h"
+#include "gameplay/run/Player.h"
 
 namespace Base {
 namespace {
 
 using Game::DataManager;
+using Game::GameplayController;
 
 constexpr char SwitchKey[] = "DebugModeIsOn";
 constexpr int TapsToSwitchOn = 10;
@@ -74,9 +77,15 @@ void DebugMode::Start() {
             stock = SaturatingSum(stock, 99);
         });
     }
-    // The panel's repair button has never repaired anything: it only logs this line, word for word, and testers
-    // repair through the garage or the crash popup.
-    if (RepairCar) RepairCar->onClick.Subscribe(this, [] { Log::Info("TODO: Repair Bike"); });
+    // At once and for nothing: the rider's bike, where a ride is on; elsewhere there is no bike to repair.
+    if (RepairCar) {
+        RepairCar->onClick.Subscribe(this, [] {
+            const Ref<GameplayController> ride = GameplayController::instance;
+            if (!ride || !ride->player) return;
+            ride->player->RepairBike();
+            Log::Info("Repair Bike");
+        });
+    }
 }
 
 void DebugModeListenner::Awake() {

@@ -79,6 +79,7 @@ void BuildDeveloperPanel(Parent parent) {
     panel.showHideToggle = addSwitch("DeveloperTools", "DEVELOPER");
     panel.slowMotionToggle = addSwitch("SlowMotion", "SLOW MOTION");
     panel.Nitro99 = AddButton(content, "Nitro99", row, "+99 NITRO", ButtonKind::Secondary);
+    panel.RepairCar = AddButton(content, "RepairCar", row, "REPAIR BIKE", ButtonKind::Secondary);
     addCheat("AddCurrency", "+10000 CASH", [](DataManager& data) { data.AddCurrency(10'000); });
     addCheat("UnlockAll", "UNLOCK ALL", &DataManager::UnlockAll);
     panel.ShowHideButtons(panel.showHideToggle->name(), false);
