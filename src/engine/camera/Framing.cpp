@@ -67,19 +67,49 @@ std::array<Vec3, 8> CornersSeen(const Bounds& box, Quat rotation, Vec3 from) {
     return corners;
 }
 
+/// Where a point in the camera's axes, in front of it, lands on the picture: from -1 to 1 across it, for the tangents
+/// of half the field of view across and up.
+Vec2 Landing(Vec3 point, Vec2 tangent) {
+    return Vec2{point.x / tangent.x, point.y / tangent.y} / point.z;
+}
+
 /// The larger of the shares of the free part's width and height that the points span, once the camera has moved by
 /// `shift`; the points are in front of it.
 float SpanIn(std::span<const Vec3> points, Vec3 shift, float fieldOfView, float aspect, const Rect& free) {
     const float tanY = std::tan(fieldOfView * 0.5f * DegToRad);
+    const Vec2 tangent{tanY * aspect, tanY};
     Vec2 least{Infinity}, most{-Infinity};
     for (const Vec3& point : points) {
-        const Vec3 seen = point - shift;
-        const Vec2 landing = Vec2{seen.x / (tanY * aspect), seen.y / tanY} / seen.z * 0.5f;
+        const Vec2 landing = Landing(point - shift, tangent) * 0.5f;
         least = glm::min(least, landing);
         most = glm::max(most, landing);
     }
     const Vec2 spans = (most - least) / free.size;
     return std::max(spans.x, spans.y);
+}
+
+/// Whether every corner of the box is in front of the view and lands within `pixels`, give or take a pixel.
+bool LiesWithin(const Bounds& box, const CameraView& view, const Rect& pixels) {
+    const Vec2 screen = glm::max(App::screenSize, Vec2{1.f});
+    const float tanY = std::tan(view.lens.fieldOfView * 0.5f * DegToRad);
+    const Vec2 tangent{tanY * screen.x / screen.y, tanY};
+    const Rect kept{pixels.min - ScreenCover::SameEdge, pixels.size + ScreenCover::SameEdge * 2.f};
+    return std::ranges::all_of(CornersSeen(box, view.rotation, view.position), [&](const Vec3& corner) {
+        return corner.z > 0.f && kept.Contains((Landing(corner, tangent) * 0.5f + 0.5f) * screen);
+    });
+}
+
+/// The least share of the way, from `share` up to all of it, at which `holds`, to within a sixty-fourth of the way
+/// left: `share` itself where it holds there already or nowhere on the way.
+template <class Holds>
+float LeastShareWhere(float share, Holds holds) {
+    if (holds(share) || !holds(1.f)) return share;
+    float high = 1.f;
+    for (int step = 0; step < 6; ++step) {
+        const float middle = (share + high) * 0.5f;
+        (holds(middle) ? high : share) = middle;
+    }
+    return high;
 }
 
 /// Degrees down from the horizontal.
@@ -217,9 +247,9 @@ bool Framing::IsBlocked(const Bounds& box, Vec3 place, unsigned obstacleLayers) 
 
 /// The view jumps where the part that the subject was last framed in, the whole screen where it was framed nowhere, no
 /// longer lies in a free part: a panel or a banner has come up over it, rather than gone from beside it. It goes there
-/// at once, under the panel's own entrance. One that keeps to the same free part follows its subject there closely, so
-/// that a thrown rider stays in it, and is smoothed only enough to calm a subject that shakes; a change of free part,
-/// and the way back when the covers go, is eased.
+/// at once, under the panel's own entrance. One that keeps to the same free part follows its subject there closely,
+/// smoothed only enough to calm a subject that shakes, and faster where a thrown rider would otherwise fly out of it;
+/// a change of free part, and the way back when the covers go, is eased.
 float Framing::Share(const Placement& wanted, std::span<const Rect> freeParts, bool snap) const {
     const Rect screen{{}, App::screenSize};
     if (snap || (wanted.free && IsCoveredOver(framedIn.value_or(screen), freeParts))) return 1.f;
@@ -252,14 +282,23 @@ void Framing::Adjust(CameraView& view, unsigned obstacleLayers, bool snap) {
             if (!centring) break;
         }
     }
-    const float share = Share(wanted, freeParts, snap);
+    const auto eased = [&](float share) {
+        CameraView moved = view;
+        const Vec2 turned = Lerp(turn, wantedTurn, share);
+        moved.lens.fieldOfView += Lerp(widening, wanted.widening, share);
+        moved.rotation = Euler(0.f, turned.x, 0.f) * view.rotation * Euler(turned.y, 0.f, 0.f);
+        moved.position += Lerp(shift, wanted.shift, share);
+        return moved;
+    };
+    float share = Share(wanted, freeParts, snap);
+    // A subject that keeps to its free part is followed closely enough that it never leaves it on the way.
+    if (wanted.free && wanted.free == framedIn)
+        share = LeastShareWhere(share, [&](float tried) { return LiesWithin(box, eased(tried), *wanted.free); });
     framedIn = wanted.free;
+    view = eased(share);
     shift = Lerp(shift, wanted.shift, share);
     turn = Lerp(turn, wantedTurn, share);
     widening = Lerp(widening, wanted.widening, share);
-    view.lens.fieldOfView += widening;
-    view.rotation = Euler(0.f, turn.x, 0.f) * view.rotation * Euler(turn.y, 0.f, 0.f);
-    view.position += shift;
 }
 
 }  // namespace Engine

@@ -34,7 +34,7 @@ Bounds ShownMeshBounds(const SceneObject& root);
 /// widens its lens a little at a time instead, in the same free part. Where nothing is clear, the view eases back to
 /// where it was aimed. It jumps to a new place at once where the
 /// part that the subject was last framed in, the whole screen where it was framed nowhere, no longer lies in a free
-/// part, and otherwise eases there.
+/// part, and otherwise eases there; while the subject keeps to the same free part, never so slowly that it leaves it.
 ///
 /// A centred view takes the largest free part across the middle of the screen's height, and a strip along its top or
 /// bottom only where there is no such part. Its pitch is for a view aimed at something else, from wherever a wall left

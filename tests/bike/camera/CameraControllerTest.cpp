@@ -318,6 +318,8 @@ class RepairPopupView : public testing::TestWithParam<ScreenShape> {};
 /// brings up over it once the rider lies still.
 void DieAndAskForRepairAt(const ScreenShape& shape, float askAfter = 3.f) {
     RideWithTheBannerAt(shape);
+    RunFrames(2);
+    ASSERT_TRUE(RunUntil([] { return !Brain().IsBlending(); }, 3.f));
     ICharacterController& bike = PlayersBike();
     Launch(*bike.mGameObject().GetComponent<BikePhysics>(), 40.f);
     RunFrames(2);
@@ -372,6 +374,25 @@ TEST_P(RepairPopupView, KeepsASlidingRiderOnTheSideItFramedHimOn) {
         if (seen * *side < 0.f) ++crossed;
     }
     EXPECT_EQ(crossed, 0) << "frames with the rider on the popup's other side";
+}
+
+/// Asked for while the rider is still in the air, the view keeps him clear of the popup, the buttons, the dial and the
+/// banner from the popup's first frame: no frame shows him under the round buttons at the top, nor leaves him behind
+/// as he tumbles.
+TEST_P(RepairPopupView, KeepsAThrownRiderClearOfTheButtonsFromThePopupsFirstFrame) {
+    DieAndAskForRepairAt(GetParam(), 0.1f);
+    const Framing& framing = *Brain().liveCamera()->GetComponent<Framing>();
+    const Rect roundButtons = Scenes::FindObject("ClickButtons")->GetComponent<RectTransform>()->screenRect();
+    int astray = 0, underTheButtons = 0;
+    for (float time = 0.f; time < 3.f; time += Time::realDelta()) {
+        const Rect seen = SeenRect(framing.subject());
+        const std::vector<Rect>& free = ScreenCover::FreeRects(ScreenCover::Every);
+        if (std::ranges::none_of(free, [&seen](const Rect& part) { return Contains(part, seen); })) ++astray;
+        if (seen.Overlaps(roundButtons, ScreenCover::SameEdge)) ++underTheButtons;
+        RunFrames();
+    }
+    EXPECT_EQ(astray, 0) << "frames with the rider or the wreck outside every free part";
+    EXPECT_EQ(underTheButtons, 0) << "frames with the rider or the wreck under the round buttons";
 }
 
 INSTANTIATE_TEST_SUITE_P(RideCamera, RepairPopupView,

@@ -46,6 +46,7 @@ constexpr ClickButton ClickButtons[] = {
 
 Button& AddClickButton(Parent row, std::string name, std::string icon) {
     Image& face = AddImage(row, std::move(name), Sized(ClickSize, ClickSize), {}, Image::Round);
+    face.object().AddComponent<ScreenCover>().kind = ScreenCover::Controls;
     AddIcon(face, "Icon", Stretched(21.f), std::move(icon));
     return Light(MakeButton(face), face);
 }
