@@ -46,7 +46,6 @@ constexpr ClickButton ClickButtons[] = {
 
 Button& AddClickButton(Parent row, std::string name, std::string icon) {
     Image& face = AddImage(row, std::move(name), Sized(ClickSize, ClickSize), {}, Image::Round);
-    face.object().AddComponent<ScreenCover>().kind = ScreenCover::Controls;
     AddIcon(face, "Icon", Stretched(21.f), std::move(icon));
     return Light(MakeButton(face), face);
 }
@@ -54,6 +53,8 @@ Button& AddClickButton(Parent row, std::string name, std::string icon) {
 void AddClickButtons(Parent parent, PlayerMobileControlInput& holder, UIAnim& settings) {
     StackLayout& row = AddRow(parent, "ClickButtons", At(Align::TopRight, {-Theme::Margin, -124.f}, {500.f, ClickSize}),
                               15.f, Align::Right);
+    // They stay up while riding, as the pads do; the row is just as wide as its buttons.
+    row.object().AddComponent<ScreenCover>().kind = ScreenCover::Controls;
     for (const ClickButton& each : ClickButtons) holder.*each.slot = AddClickButton(row, each.name, each.icon);
     AddClickButton(row, "Settings", Theme::Icons::Settings).onClick.Subscribe(&settings, &UIAnim::SetShow);
 }
