@@ -13,8 +13,10 @@
 #include "data/records/UserData.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/camera/Framing.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Inspect.h"
+#include "engine/ui/ScreenCover.h"
 #include "gameplay/racing/AIBikeController.h"
 #include "gameplay/run/GameplayController.h"
 #include "playtest/Tester.h"
@@ -63,6 +65,25 @@ std::string OwnedItems() {
     return fmt::format("{}", fmt::join(ids, " "));
 }
 
+/// Whether the live camera shows what it frames wholly within a part of the screen that every cover it keeps that
+/// clear of leaves free; "none" while it frames nothing.
+Reading FramedInTheClear() {
+    const Camera& camera = *Camera::main();
+    const Ref<Framing> framing = camera.GetComponent<CameraBrain>()->liveCamera()->GetComponent<Framing>();
+    const Bounds box = framing && framing->subject ? framing->subject() : Bounds{};
+    if (box.empty()) return "none";
+    Vec2 least{Infinity}, most{-Infinity};
+    for (const Vec3& corner : box.Corners()) {
+        const Vec3 pixel = camera.WorldToScreenPoint(corner);
+        if (pixel.z <= 0.f) return ToText(false);
+        std::tie(least, most) = std::pair(glm::min(least, Vec2{pixel}), glm::max(most, Vec2{pixel}));
+    }
+    const Rect seen{least, most - least};
+    return ToText(
+        std::ranges::any_of(ScreenCover::FreeRects(framing->covers | framing->companions),
+                            [&seen](const Rect& free) { return free.Contains(seen, ScreenCover::SameEdge); }));
+}
+
 // One row a line, whatever its length.
 // clang-format off
 const Probe probes[] = {
@@ -82,6 +103,7 @@ const Probe probes[] = {
     {"head-light", []() -> Reading { return ToText(Lamps().FrontLights.front()->activeInHierarchy()); }},
     {"brake-light", []() -> Reading { return ToText(Lamps().brakeLight.front()->activeInHierarchy()); }},
     {"camera", []() -> Reading { return Camera::main()->GetComponent<CameraBrain>()->liveCamera()->name(); }},
+    {"framed-clear", FramedInTheClear},
     {"rank", []() -> Reading { return double(Stats().missionStats.order() + 1); }},
     {"rivals", []() -> Reading { return double(Scenes::FindComponents<AIBikeController>().size()); }},
     {"looks", []() -> Reading { return WornLooks(PlayersBike().mGameObject()); }},

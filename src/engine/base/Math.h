@@ -190,6 +190,11 @@ struct Rect {
     Vec2 max() const { return min + size; }
     Vec2 center() const { return min + size * 0.5f; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x <= max().x && p.y <= max().y; }
+    /// Whether the other lies within this one, sticking out by no more than `slack` on any side.
+    bool Contains(const Rect& other, float slack = 0.f) const {
+        return other.min.x + slack >= min.x && other.min.y + slack >= min.y && other.max().x <= max().x + slack &&
+               other.max().y <= max().y + slack;
+    }
     /// Whether the two share more than `touch` along both axes: rectangles that overlap by no more than that only
     /// touch, and with none, those that share an edge do.
     bool Overlaps(const Rect& other, float touch = 0.f) const {

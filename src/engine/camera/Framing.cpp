@@ -26,11 +26,8 @@ constexpr float SmallestFree = 0.15f;  ///< share of the screen's width and heig
 
 /// The part lies in no free part, give or take a pixel: a cover has come up over it, rather than gone from beside it.
 bool IsCoveredOver(const Rect& part, std::span<const Rect> freeParts) {
-    constexpr float SameEdge = ScreenCover::SameEdge;
-    return std::ranges::none_of(freeParts, [&](const Rect& free) {
-        return part.min.x + SameEdge >= free.min.x && part.min.y + SameEdge >= free.min.y &&
-               part.max().x <= free.max().x + SameEdge && part.max().y <= free.max().y + SameEdge;
-    });
+    return std::ranges::none_of(freeParts,
+                                [&](const Rect& free) { return free.Contains(part, ScreenCover::SameEdge); });
 }
 
 /// The lowest and highest offsets along one axis that keep every point within [low, high] of the picture, in the

@@ -210,8 +210,7 @@ Rect SeenRect(const Bounds& box) {
 }
 
 bool Contains(const Rect& outer, const Rect& inner) {
-    return inner.min.x >= outer.min.x - 1.f && inner.min.y >= outer.min.y - 1.f &&
-           inner.max().x <= outer.max().x + 1.f && inner.max().y <= outer.max().y + 1.f;
+    return outer.Contains(inner, ScreenCover::SameEdge);
 }
 
 /// At every shape of screen, each box that `shown` gives once the view has settled lies on the screen and clear of the
