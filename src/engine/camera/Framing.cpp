@@ -51,8 +51,8 @@ bool IsRoomy(const Rect& free) {
     return free.size.x >= SmallestFree && free.size.y >= SmallestFree;
 }
 
-/// A centred subject belongs in a part across the middle of the screen's height; a strip along its top or bottom edge
-/// is taken only where the covers leave no such part.
+/// A subject belongs in a part across the middle of the screen's height: fitted into a strip along its top or bottom
+/// edge it is drawn small, so such a strip is taken only where the covers leave no part across the middle.
 bool CrossesTheMiddle(const Rect& free) {
     return IsRoomy(free) && free.min.y < 0.5f && free.max().y > 0.5f;
 }
@@ -200,9 +200,8 @@ std::optional<Framing::Placement> Framing::Best(const CameraView& view, const Bo
         Rect inner;  ///< of the free part, in shares of the screen, that the subject is fitted into
     };
     std::vector<Candidate> candidates;
-    const bool keepsToTheMiddle = centring && std::ranges::any_of(freeParts, [screen](const Rect& pixels) {
-                                      return CrossesTheMiddle(InShares(pixels, screen));
-                                  });
+    const bool keepsToTheMiddle = std::ranges::any_of(
+        freeParts, [screen](const Rect& pixels) { return CrossesTheMiddle(InShares(pixels, screen)); });
     for (const Rect& pixels : freeParts) {
         const Rect free = InShares(pixels, screen);
         if (!IsRoomy(free) || (keepsToTheMiddle && !CrossesTheMiddle(free))) continue;

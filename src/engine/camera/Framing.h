@@ -32,16 +32,17 @@ Bounds ShownMeshBounds(const SceneObject& root);
 /// few angles in turn, looking further down over an obstacle or round from another side, but never past straight
 /// down. One that only keeps its subject in sight, where stepping back to fit it would put the camera in a wall,
 /// widens its lens a little at a time instead, in the same free part. Where nothing is clear, the view eases back to
-/// where it was aimed. It jumps to a new place at once where the
-/// part that the subject was last framed in, the whole screen where it was framed nowhere, no longer lies in a free
-/// part, and otherwise eases there; while the subject keeps to the same free part, never so slowly that it leaves it.
+/// where it was aimed. It jumps to a new place at once where the part that the subject was last framed in, the whole
+/// screen where it was framed nowhere, no longer lies in a free part, and otherwise eases there; while the subject
+/// keeps to the same free part, never so slowly that it leaves it.
 ///
-/// A centred view takes the largest free part across the middle of the screen's height, and a strip along its top or
-/// bottom only where there is no such part. Its pitch is for a view aimed at something else, from wherever a wall left
-/// the camera, that would look far too steeply; its surroundings are what the last shot of a replay takes in round
-/// its hero, left out where the two do not fit or cannot be seen together. One that only keeps its subject in sight
-/// counts the part it is framed in at `keptPartShare`, so that a moving subject, such as a rider getting up, does not
-/// send the view to and fro between two parts that ask about the same.
+/// Either kind keeps to the free parts across the middle of the screen's height, and takes a strip along its top or
+/// bottom only where there is no such part, since a strip draws its subject small. A centred view takes the largest
+/// of them; its pitch is for a view aimed at something else, from wherever a wall left the camera, that would look
+/// far too steeply; its surroundings are what the last shot of a replay takes in round its hero, left out where the
+/// two do not fit or cannot be seen together. One that only keeps its subject in sight takes the part that asks the
+/// least movement, counting the one it is framed in at `keptPartShare`, so that a moving subject, such as a rider
+/// getting up, does not send the view to and fro between two parts that ask about the same.
 class Framing : public Component {
 public:
     /// How a view that is carried onto its subject's middle frames it.

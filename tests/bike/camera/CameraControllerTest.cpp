@@ -376,21 +376,29 @@ TEST_P(RepairPopupView, KeepsASlidingRiderOnTheSideItFramedHimOn) {
 }
 
 /// Asked for while the rider is still in the air, the view keeps him clear of the popup, the buttons, the dial and the
-/// banner from the popup's first frame: no frame shows him under the round buttons at the top, nor leaves him behind
-/// as he tumbles.
+/// banner from the popup's first frame, beside the popup rather than in the strip above it: no frame shows him under
+/// the round buttons at the top, nor leaves him behind as he tumbles.
 TEST_P(RepairPopupView, KeepsAThrownRiderClearOfTheButtonsFromThePopupsFirstFrame) {
     DieAndAskForRepairAt(GetParam(), 0.1f);
     const Framing& framing = *Brain().liveCamera()->GetComponent<Framing>();
     const Rect roundButtons = Scenes::FindObject("ClickButtons")->GetComponent<RectTransform>()->screenRect();
-    int astray = 0, underTheButtons = 0;
+    const auto acrossTheMiddle = [](const Rect& part) {
+        return part.min.y < App::screenSize.y * 0.5f && part.max().y > App::screenSize.y * 0.5f;
+    };
+    int astray = 0, inAStrip = 0, underTheButtons = 0;
     for (float time = 0.f; time < 3.f; time += Time::realDelta()) {
         const Rect seen = SeenRect(framing.subject());
-        const std::vector<Rect>& free = ScreenCover::FreeRects(ScreenCover::Every);
-        if (std::ranges::none_of(free, [&seen](const Rect& part) { return Contains(part, seen); })) ++astray;
+        std::vector<Rect> holding = ScreenCover::FreeRects(ScreenCover::Every);
+        std::erase_if(holding, [&seen](const Rect& part) { return !Contains(part, seen); });
+        if (holding.empty())
+            ++astray;
+        else if (std::ranges::none_of(holding, acrossTheMiddle))
+            ++inAStrip;
         if (seen.Overlaps(roundButtons, ScreenCover::SameEdge)) ++underTheButtons;
         RunFrames();
     }
     EXPECT_EQ(astray, 0) << "frames with the rider or the wreck outside every free part";
+    EXPECT_EQ(inAStrip, 0) << "frames with the rider or the wreck drawn small in a strip along the top or the bottom";
     EXPECT_EQ(underTheButtons, 0) << "frames with the rider or the wreck under the round buttons";
 }
 
