@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
             return EXIT_SUCCESS;
         }
         SetUpApplication(options);
-        Host::Open("Kickstand");
+        Host::Open("Kickstand", options.sizeGiven ? Window::Sizing::AsGiven : Window::Sizing::WithinDisplay);
         StartGame();
         Host::Run();
         return EXIT_SUCCESS;

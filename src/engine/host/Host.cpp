@@ -51,8 +51,8 @@ int Main(int argc, char** argv, const std::function<int(const std::vector<std::s
     }
 }
 
-void Open(const std::string& title) {
-    Window::Open(title, int(App::screenSize.x), int(App::screenSize.y));
+void Open(const std::string& title, Window::Sizing sizing) {
+    Window::Open(title, int(App::screenSize.x), int(App::screenSize.y), sizing);
     Audio::OpenDevice();
     App::screenSize = Window::pixelSize();
     App::systemMemoryMb = SDL_GetSystemRAM();

@@ -31,7 +31,7 @@ std::pair<int, int> ReadSize(const std::string& text) {
 const char* const HostOptions::Usage = R"(  --device desktop  keyboard and mouse (the default)
   --device phone    on-screen controls under touch or the mouse; the arrow keys stand in for tilt
   --data-dir DIR    where the saved game and the preferences go
-  --size WxH        the window's size (default 1280x720)
+  --size WxH        the window's size (default: as large as fits the screen, up to 1280x720)
   --services FILE   JSON that sets how the stand-ins for outside services answer
   --help            this text
 )";
@@ -54,6 +54,7 @@ void HostOptions::Parse(const std::vector<std::string>& arguments) {
             servicesFile = value();
         } else if (option == "--size") {
             std::tie(width, height) = ReadSize(value());
+            sizeGiven = true;
         } else if (option == "--help") {
             help = true;
         } else {

@@ -11,8 +11,9 @@ struct HostOptions {
     bool phone = false;
     std::filesystem::path dataFolder;    ///< empty for the user's own
     std::filesystem::path servicesFile;  ///< empty for stand-ins that succeed
-    int width = 1280;
+    int width = 1280;                    ///< pixels: the size given, or the largest window opened without one
     int height = 720;
+    bool sizeGiven = false;  ///< false: the window is as large as fits the display, up to that size, in its shape
     bool help = false;
 
     /// The lines of `--help` for these options.
