@@ -84,6 +84,14 @@ std::vector<unsigned> CopyNumbers(const fs::path& path) {
     return numbers;
 }
 
+/// How many of the copies listed, oldest first, are the game's own. Numbers that run on unbroken up to the largest have
+/// no number after them, so the game never gave them: they were put there, and are neither followed nor dropped.
+size_t OwnCopies(const std::vector<unsigned>& numbers) {
+    size_t own = numbers.size();
+    for (unsigned top = std::numeric_limits<unsigned>::max(); own > 0 && numbers[own - 1] == top; --top) --own;
+    return own;
+}
+
 }  // namespace
 
 std::optional<std::string> Read(const fs::path& path, size_t largest) {
@@ -130,13 +138,15 @@ void Write(const fs::path& path, std::string_view content) {
 fs::path KeepAside(const fs::path& path) {
     const std::string name = path.filename().string();
     const std::vector<unsigned> numbers = CopyNumbers(path);
-    const fs::path copy = path.parent_path() / CopyName(name, numbers.empty() ? 0 : numbers.back() + 1);
+    const size_t own = OwnCopies(numbers);
+    // One past the newest of the game's own, which is free: it lies below the numbers run up to the largest.
+    const fs::path copy = path.parent_path() / CopyName(name, own == 0 ? 0 : numbers[own - 1] + 1);
     std::error_code failure;  // Where renaming fails, so will the write that we guard against.
     if (fs::exists(copy, failure)) return {};
     fs::rename(path, copy, failure);
     if (failure) return {};
     // The new copy is one more than those listed.
-    for (size_t oldest = 0; numbers.size() + 1 - oldest > KeptDamagedCopies; ++oldest) {
+    for (size_t oldest = 0; own + 1 - oldest > KeptDamagedCopies; ++oldest) {
         fs::remove(path.parent_path() / CopyName(name, numbers[oldest]), failure);
     }
     return copy;

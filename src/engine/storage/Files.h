@@ -28,7 +28,8 @@ std::string ReadInput(const std::filesystem::path& path);
 void Write(const std::filesystem::path& path, std::string_view content);
 
 /// Damaged copies kept beside each file, as "<name>.bad", then "<name>.bad.1", "<name>.bad.2"... in the order they
-/// were set aside. Past this many, the oldest goes.
+/// were set aside. Past this many, the oldest goes. Copies numbered up to the largest number, which the game could not
+/// have numbered on from, were put there by somebody else: they are left alone and not counted.
 constexpr int KeptDamagedCopies = 5;
 
 /// Renames an unreadable file to its next damaged copy, so that the next write destroys neither what might be

@@ -69,6 +69,39 @@ TEST(Files, EveryDamagedCopyIsKeptUntilTooManyCameAfterIt) {
     EXPECT_EQ(Files::KeepAside(path), fs::path()) << "there is no file left to move";
 }
 
+TEST(Files, ADamagedFileIsKeptWhateverNamesLieBesideIt) {
+    // Copies at the top of the numbers, which the game's numbering could not go on from, beside copies of its own.
+    const struct {
+        std::vector<std::string> top, own;
+    } cases[] = {
+        {{"bike.gd.bad.4294967295"}, {}},
+        {{"bike.gd.bad.4294967295"}, {"bike.gd.bad"}},
+        {{"bike.gd.bad.4294967294", "bike.gd.bad.4294967295"}, {"bike.gd.bad.3"}},
+    };
+    const fs::path path = App::dataFolder / "bike.gd";
+    const auto content = [](int round) { return fmt::format("damaged in round {}", round); };
+    for (const auto& [top, own] : cases) {
+        fs::remove_all(App::dataFolder);
+        for (const std::string& name : top) Files::Write(App::dataFolder / name, "put there");
+        for (const std::string& name : own) Files::Write(App::dataFolder / name, "an earlier copy");
+        std::vector<fs::path> copies;
+        for (int round = 0; round < Files::KeptDamagedCopies + 2; ++round) {
+            Files::Write(path, content(round));
+            copies.push_back(Files::KeepAside(path));
+            ASSERT_NE(copies.back(), fs::path()) << top.front() << ", round " << round;
+            EXPECT_EQ(Files::KeptAsideNote(copies.back()), "kept as " + copies.back().filename().string());
+        }
+        // The game's own copies go oldest first, as ever, and those at the top stay.
+        for (int round = 0; round < int(copies.size()); ++round) {
+            const bool isKept = int(copies.size()) - round <= Files::KeptDamagedCopies;
+            EXPECT_EQ(Files::Read(copies[size_t(round)]), isKept ? std::optional(content(round)) : std::nullopt)
+                << top.front() << ", round " << round;
+        }
+        for (const std::string& name : top) EXPECT_EQ(Files::Read(App::dataFolder / name), "put there") << name;
+        for (const std::string& name : own) EXPECT_FALSE(fs::exists(App::dataFolder / name)) << name;
+    }
+}
+
 TEST(OutsideJson, NestsAsDeepAsItMayAndNoDeeper) {
     for (const auto& [open, close] : {std::pair{"[", "]"}, {"{\"a\": ", "}"}}) {
         EXPECT_NO_THROW(ParseOutsideJson(Nested(DeepestOutsideJson, open, close))) << open;
