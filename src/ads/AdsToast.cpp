@@ -25,6 +25,8 @@ const std::string& TakeInTurn(const std::vector<std::string>& entries, int& inde
 
 void AdsToast::Awake() {
     instance = this;
+    // The picture hides the wallet: coins that set off while it is up would fly over it.
+    Game::CurrencyManager::walletCover = loadingObject;
     content->SetActive(false);
     loadingSlider->setValue(0.f);
 }

@@ -13,6 +13,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Slider.h"
+#include "gameplay/missions/MissionResult.h"
+#include "garage/offers/PopupSelectFTUE.h"
+#include "hud/results/UIResult.h"
 #include "support/Ads.h"
 #include "support/MainScene.h"
 #include "support/Ride.h"
@@ -199,6 +202,40 @@ TEST(Wallet, CoinsInFlightLandAtOnceWhenTheLoadingScreenComesOverTheWallet) {
     RunFrames();
     EXPECT_TRUE(coins.particles.empty()) << "they would go on flying over the loading screen";
     EXPECT_TRUE(RunUntil([&] { return wallet.softLabel->text() == total; }, 0.6f)) << wallet.softLabel->text();
+}
+
+// After Continue the ride pays the run's reward, and the garage that loads under the loading screen pays the first
+// bike's price.
+TEST(Wallet, AfterContinueNoCoinIsDrawnOverTheLoadingScreenAndEveryPayArrives) {
+    LoadRide();
+    const CurrencyManager& wallet = *Scenes::FindComponents<CurrencyManager>().at(0);
+    const std::array coins{wallet.softParticle->GetComponent<ParticleSystem>(),
+                           wallet.hardParticle->GetComponent<ParticleSystem>()};
+    const SceneObject& loadingScreen = *AdsToast::instance->loadingObject;
+    DataManager::UserData->setTotalPlay(4);  // past the first run, which is multiplied for free
+    GameStateManager::Complete(MissionResult{.id = "7", .type = MissionType::JumpCrash, .reward = 100, .rank = 0});
+    ASSERT_TRUE(RunUntil([] { return CanTap("Continue"); }, 15.f)) << ScreenText();
+    const int reward = std::stoi(std::string(UIResult::instance->totalReward->text()));
+    const int due = CurrencyManager::TotalSoft() + reward + PopupSelectFTUE::FTUEPrice();
+
+    Tap("Continue");
+    const float tapped = Time::realNow();
+    int coveredFrames = 0;
+    for (; Time::realNow() < tapped + 6.f; RunFrames()) {
+        if (!loadingScreen.activeInHierarchy()) continue;
+        ++coveredFrames;
+        for (const Ref<ParticleSystem>& purse : coins)
+            ASSERT_TRUE(purse->particles.empty())
+                << "a coin flies over the loading screen " << Time::realNow() - tapped << " s after Continue";
+    }
+    EXPECT_GT(coveredFrames, 0);
+    EXPECT_FALSE(loadingScreen.activeInHierarchy());
+    EXPECT_EQ(CurrencyManager::TotalSoft(), due);
+    EXPECT_EQ(wallet.softLabel->text(), ToText(due));
+
+    CurrencyManager::AddSoft(1);
+    RunFor(0.2f);
+    EXPECT_FALSE(coins[0]->particles.empty()) << "once the loading screen has gone, coins fly again";
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ void CurrencyManager::Add(int value, CurrencyType currency, Ref<Transform> start
         if (isSave || currency == CurrencyType::Hard) DataManager::Save();
     }
 
-    if ((value > 0 || end) && showFx && purse.coins && purse.coins->activeAndEnabled()) {
+    if ((value > 0 || end) && showFx && !IsWalletCovered() && purse.coins && purse.coins->activeAndEnabled()) {
         purse.coins->Emit(start ? start : Ref(instance->transform()), end ? end : purse.coinTarget);
     } else {
         purse.CountFrom(before);
@@ -90,6 +90,10 @@ void CurrencyManager::LandCoins() {
     for (const CurrencyType currency : {CurrencyType::Soft, CurrencyType::Hard}) {
         if (const auto coins = instance->PurseOf(currency).coins) coins->Land();
     }
+}
+
+bool CurrencyManager::IsWalletCovered() {
+    return walletCover && walletCover->activeInHierarchy();
 }
 
 int CurrencyManager::TotalSoft() {

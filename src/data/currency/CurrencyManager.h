@@ -40,6 +40,9 @@ public:
     /// Coins on their way to the wallet arrive at once, and its labels count up as they would then: for when
     /// something comes over the whole screen, the wallet with it.
     static void LandCoins();
+    /// What comes over the whole screen, the wallet with it. While it is up no coin sets off, to the wallet or
+    /// elsewhere: the labels count up at once, and the money is paid all the same.
+    static inline Ref<SceneObject> walletCover;
     /// For buttons: adds to both balances.
     void Add(int value);
 
@@ -59,6 +62,7 @@ private:
     void OnGameStateChanged(GameState current, GameState last, Payload data);
 
     Purse PurseOf(CurrencyType currency) const;
+    static bool IsWalletCovered();
     void RefreshLabels();
     void OnCoinsArrived(CurrencyType currency);
 
