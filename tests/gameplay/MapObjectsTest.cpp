@@ -45,6 +45,18 @@ struct MapObjects : ::testing::Test {
         return zone;
     }
 
+    /// A stop with a ring of 6 m, whose badge folds away as the player's bike rides in.
+    GaragePoint& AddStopWithBadge(float metresAhead) {
+        constexpr float ring = 6.f;
+        level.SetActive(false);
+        SceneObject& zone = AddRoundTrigger(level, "Stop", Ahead(metresAhead), ring);
+        auto& stop = zone.AddComponent<GaragePoint>();
+        stop.timeAccept = 5.f;
+        FoldBadgeOnArrival(stop, zone.AddChild("Badge").transform(), ring);
+        level.SetActive(true);
+        return stop;
+    }
+
     void Visit(float metresAhead, float seconds = 0.1f) {
         bike->SetPosition(Ahead(metresAhead), {});
         RunFor(seconds);
@@ -138,20 +150,20 @@ TEST_F(MapObjects, AStayInZoneFoldsItsBadgeAwayWhileItCountsAndPutsItBackWhenThe
 }
 
 TEST_F(MapObjects, AFastBikeFindsTheBadgeFoldedAwayOnItsFirstFrameInTheRing) {
-    constexpr float ring = 6.f;
-    level.SetActive(false);
-    SceneObject& zone = AddRoundTrigger(level, "Stop", Ahead(50.f), ring);
-    auto& stop = zone.AddComponent<GaragePoint>();
-    stop.timeAccept = 5.f;
-    FoldBadgeOnArrival(stop, zone.AddChild("Badge").transform(), ring);
-    level.SetActive(true);
-
+    GaragePoint& stop = AddStopWithBadge(50.f);
     Launch(*bike->bikeController, 90.f);
     ASSERT_TRUE(RunUntil([&] { return stop.IsCounting(); }, 4.f));
     EXPECT_LT(stop.badge->localScale().x, 0.01f) << "it would still stand between the HUD's clock and its bar";
 
     Visit(200.f, 0.5f);
     EXPECT_NEAR(stop.badge->localScale().x, 1.f, 0.01f) << "a bike that rode away should see it again";
+}
+
+TEST_F(MapObjects, ABikeSetDownInTheRingFindsTheBadgeFoldedAwayOnItsFirstFrameThere) {
+    GaragePoint& stop = AddStopWithBadge(50.f);
+    bike->SetPosition(Ahead(50.f), {});
+    ASSERT_TRUE(RunUntil([&] { return stop.IsCounting(); }, 1.f));
+    EXPECT_LT(stop.badge->localScale().x, 0.01f) << "it would shrink behind the HUD's bar as that comes up";
 }
 
 TEST_F(MapObjects, CheckpointsRevealEachOtherAndTheFallZoneLeadsBackToTheLast) {

@@ -44,37 +44,55 @@ void ExpectNoWordOfTheSignOver(const Rect& area, std::string_view name, const Tr
     }
 }
 
-/// What the lettering must never be seen behind: the heading's words and the column of tabs.
+/// Where a widget is, in pixels from the lower left corner.
+Rect PixelsOf(const SceneObject& widget) {
+    return widget.GetComponent<RectTransform>()->screenRect();
+}
+
+/// What the lettering must never be seen behind: the heading's words, the column of tabs, the buttons at the top and
+/// the wallet.
 std::vector<Rect> Foreground() {
-    const Ref<Transform> tabs = Scenes::FindObject("Looks")->transform().FindDeep("Tabs");
-    return {HeadingLettering(), tabs->object().GetComponent<RectTransform>()->screenRect()};
+    return {HeadingLettering(), PixelsOf(Scenes::FindObject("Looks")->transform().FindDeep("Tabs")->object()),
+            PixelsOf(*Scenes::FindObject("Options")), PixelsOf(*Scenes::FindObject("Shop")),
+            PixelsOf(*Scenes::FindObject("Wallet"))};
 }
 
 std::string Describe(const Rect& rect) {
     return fmt::format("x {} to {}, y {} to {}", rect.min.x, rect.max().x, rect.min.y, rect.max().y);
 }
 
+/// What is wrong with where a word of the sign is drawn; nothing when it is clear. A word is drawn whole or not at all:
+/// one that the edge of the screen cuts reads as a fault of the picture.
+std::string FaultOf(const Rect& word) {
+    const Rect screen = App::safeArea();
+    if (word.Overlaps(screen) && !screen.Contains(word)) return "is cut by the edge of the screen";
+    for (const Rect& cover : Foreground())
+        if (word.Overlaps(cover)) return "is behind " + Describe(cover);
+    return {};
+}
+
 /// Taps, and checks every frame while the view swings in and settles. Reports the first frame that shows a word behind
-/// either.
+/// the interface or cut by the screen's edge.
 void SwingTo(const char* tab, const Transform& workshop) {
     Tap(tab);
     constexpr int frames = 72;  // 1.2 s, well past the blend
     for (int frame = 0; frame < frames; ++frame) {
         RunFrames(1);
-        for (const Rect& cover : Foreground())
-            for (const Bounds& word : NeonSignWords())
-                if (const std::optional<Rect> drawn = OnScreen(word, workshop); drawn && drawn->Overlaps(cover)) {
-                    ADD_FAILURE() << tab << ", frame " << frame << ": a word at " << Describe(*drawn) << " is behind "
-                                  << Describe(cover);
-                    return RunFrames(frames - frame - 1);
-                }
+        for (const Bounds& word : NeonSignWords()) {
+            const std::optional<Rect> drawn = OnScreen(word, workshop);
+            if (!drawn) continue;
+            if (const std::string fault = FaultOf(*drawn); !fault.empty()) {
+                ADD_FAILURE() << tab << ", frame " << frame << ": a word at " << Describe(*drawn) << " " << fault;
+                return RunFrames(frames - frame - 1);
+            }
+        }
     }
 }
 
 class CloseUps : public testing::TestWithParam<ScreenShape> {};
 
 // From every look to every other, since a player may pick them in any order.
-TEST_P(CloseUps, NeverShowTheNeonSignBehindTheHeadingOrTheTabs) {
+TEST_P(CloseUps, NeverShowTheNeonSignBehindTheInterfaceOrCutByTheScreensEdge) {
     App::screenSize = GetParam().size;
     EnterGarage(0);
     const Transform& workshop = Scenes::FindObject("Workshop")->transform();

@@ -18,7 +18,10 @@ namespace {
 
 /// A view of the bike, which faces +z. Each aims low, since the lists cover the foot of the screen. The neon sign parts
 /// round the rider seen from the front quarter. Every view looks from between that quarter and the right side, wheels
-/// and glow too: a view from behind would swing the lettering in from the left, past the heading and the tabs.
+/// and glow too: a view from behind would swing the lettering in from the left, past the heading and the tabs. None
+/// looks down from higher than the rider's shoulder, the glow's neither: from there the lettering would stand behind
+/// the buttons and the wallet at the top, or above the screen, to be carried across its top edge by every swing to
+/// another view.
 struct CloseUp {
     const char* state;
     Vec3 eye;
@@ -26,9 +29,12 @@ struct CloseUp {
 };
 
 constexpr CloseUp CloseUps[] = {
-    {"BodyColor", {4.f, 1.7f, 3.6f}, {0.f, 0.48f, 0.f}},       {"BodyDecal", {4.5f, 1.2f, 2.7f}, {0.f, 0.5f, -0.1f}},
-    {"TireTexture", {2.6f, 0.35f, 1.4f}, {0.f, 0.25f, -0.2f}}, {"LazangColor", {2.5f, 0.6f, 2.1f}, {0.f, 0.23f, 0.3f}},
-    {"SmokeColor", {5.2f, 1.2f, 1.9f}, {0.f, 0.48f, -0.7f}},   {"UnderglowColor", {4.f, 3.f, 2.8f}, {0.f, 0.38f, 0.f}},
+    {"BodyColor", {4.5f, 1.05f, 3.f}, {0.f, 0.48f, 0.f}},
+    {"BodyDecal", {4.5f, 1.2f, 2.7f}, {0.f, 0.5f, -0.1f}},
+    {"TireTexture", {2.6f, 0.35f, 1.4f}, {0.f, 0.25f, -0.2f}},
+    {"LazangColor", {2.5f, 0.6f, 2.1f}, {0.f, 0.23f, 0.3f}},
+    {"SmokeColor", {5.2f, 1.2f, 1.9f}, {0.f, 0.48f, -0.7f}},
+    {"UnderglowColor", {5.f, 1.05f, 2.6f}, {0.f, 0.38f, 0.f}},
 };
 
 constexpr Lens GarageLens{.fieldOfView = 32.f, .nearClip = 0.2f};

@@ -23,6 +23,9 @@ void CollectActionZone::DoContact(ICharacterController& bike) {
 
 Routine CollectActionZone::Countdown() {
     FoldBadge(true);
+    // A bike seen riding in finds the badge folded already. One that was set down in the ring instead finds it gone
+    // at once, rather than shrinking behind the bar that comes up now.
+    if (badge) Tween::KillByTarget(badge, KillMode::Complete);
     for (float left = timeAccept; left > 0.f && controller;) {
         left = std::max(left - Time::delta(), 0.f);
         if (showLoading) {
