@@ -23,6 +23,17 @@ constexpr float Steepest = 80.f;
 /// its subject would put the camera in a wall.
 constexpr float Widenings[] = {8.f, 16.f, 24.f};
 constexpr float SmallestFree = 0.15f;  ///< share of the screen's width and height below which a free part is a gap
+/// Metres in front of a centred camera within which nothing but the ground may stand: a post or a wall that close
+/// would fill the picture, wherever in it the subject is seen.
+constexpr float NearestSolid = 3.f;
+/// Share of the way to its subject that a centred camera keeps clear in front of it, where that is less: what stands
+/// further lies round the subject, in the shot.
+constexpr float OwnRoom = 0.5f;
+/// The least upward share of a surface's normal that makes it ground, which a camera may look down on however near.
+constexpr float GroundSlope = 0.7f;
+/// Shares of half the picture's width and of half its height at which a centred camera looks for something close in
+/// front of it: a post in the middle of the picture and the corner of a wall at its side alike.
+constexpr float Glances[] = {-0.7f, 0.f, 0.7f};
 
 /// The part lies in no free part, give or take a pixel: a cover has come up over it, rather than gone from beside it.
 bool IsCoveredOver(const Rect& part, std::span<const Rect> freeParts) {
@@ -94,6 +105,22 @@ bool LiesWithin(const Bounds& box, const CameraView& view, const Rect& pixels) {
     return std::ranges::all_of(CornersSeen(box, view.rotation, view.position), [&](const Vec3& corner) {
         return corner.z > 0.f && kept.Contains((Landing(corner, tangent) * 0.5f + 0.5f) * screen);
     });
+}
+
+/// Whether anything but the ground stands close in front of a camera at `place`, turned as `view` is, somewhere across
+/// its picture: within `NearestSolid`, and within `OwnRoom` of the way to the subject.
+bool IsSolidAhead(const CameraView& view, Vec3 place, const Bounds& subject, float aspect, unsigned obstacleLayers) {
+    const float reach = std::min(NearestSolid, OwnRoom * Distance(subject.ClosestPoint(place), place));
+    if (obstacleLayers == 0 || reach <= 0.f) return false;
+    const float tanY = std::tan(view.lens.fieldOfView * 0.5f * DegToRad);
+    for (const float across : Glances) {
+        for (const float up : Glances) {
+            const Vec3 direction = view.rotation * Normalized(Vec3{across * tanY * aspect, up * tanY, 1.f});
+            const auto hit = Physics::Raycast(place, direction, reach, obstacleLayers);
+            if (hit && hit->normal.y < GroundSlope) return true;
+        }
+    }
+    return false;
 }
 
 /// The least share of the way, from `share` up to all of it, at which `holds`, to within a sixty-fourth of the way
@@ -217,9 +244,11 @@ std::optional<Framing::Placement> Framing::Best(const CameraView& view, const Bo
     }
     std::ranges::sort(candidates, {},
                       [](const Candidate& candidate) { return std::pair(candidate.score, candidate.order); });
+    // A centred view stands clear of what is in front of it too, not only of what is between it and its subject.
     const auto isClear = [&](Vec3 fit) {
         const Vec3 place = from + view.rotation * fit;
-        return place.y >= seen.min.y + LeastHeight && !IsBlocked(seen, place, obstacleLayers);
+        return place.y >= seen.min.y + LeastHeight && !IsBlocked(seen, place, obstacleLayers) &&
+               !(centring && IsSolidAhead(view, place, box, screen.x / screen.y, obstacleLayers));
     };
     for (const Candidate& candidate : candidates) {
         if (isClear(candidate.fit)) return Placement{carried + view.rotation * candidate.fit, candidate.pixels};

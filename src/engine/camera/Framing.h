@@ -21,7 +21,8 @@ Bounds ShownMeshBounds(const SceneObject& root);
 /// Moves the virtual camera on the same object, after it has aimed, so that its subject is seen in the part of the
 /// screen that the interface leaves free, whatever the shape of the screen.
 ///
-/// The subject is placed by the first of these that finds a clear place, a place from which it is in clear sight:
+/// The subject is placed by the first of these that finds a clear place, a place from which it is in clear sight and,
+/// for a centred view, before which nothing but the ground stands close across the picture:
 ///  1. the subject with its surroundings, clear of `covers` and `companions`;
 ///  2. the same, clear of `covers` alone;
 ///  3. the subject alone, clear of `covers` and `companions`;

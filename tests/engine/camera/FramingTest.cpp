@@ -213,6 +213,35 @@ TEST_F(FramedCamera, ACentredViewThatLooksDownOverAnObstacleNeverLooksPastStraig
     for (const Vec2& pixel : Seen()) EXPECT_TRUE(Rect({}, App::screenSize).Contains(pixel));
 }
 
+TEST_F(FramedCamera, ACentredViewStandsClearOfAPostInFrontOfItThatIsNotInTheWayOfItsSubject) {
+    App::screenSize = {1024.f, 768.f};
+    // A card in the middle of the screen, as a prize is shown.
+    panel->GetComponent<RectTransform>()->setPlace(At(Align::Center, {}, {900.f, 600.f}));
+    framing->centring = Framing::Centring{};
+    framing->GetComponent<VirtualCamera>()->obstacleLayers = 1;
+    RunFor(2.f);
+    // A post across the middle of the picture, behind the card but for its ends, a little in front of the camera and
+    // clear of the way to the subject, which is seen beside the card.
+    const Transform& seen = view.transform();
+    const Vec3 middle = seen.position() + seen.forward() * 1.2f;
+    Spawn<BoxCollider>([middle](BoxCollider& post) {
+        post.center = middle;
+        post.size = {0.3f, 8.f, 0.3f};
+    });
+    RunFor(2.f);
+    EXPECT_FALSE(Hides(*panel));
+    float nearestSeen = Infinity;
+    for (float height = -4.f; height <= 4.f; height += 0.25f) {
+        const Vec3 point = middle + Axis::Up * height;
+        const Vec3 landing = camera.WorldToScreenPoint(point);
+        if (landing.z > 0.f && Rect({}, App::screenSize).Contains(Vec2{landing}))
+            nearestSeen = std::min(nearestSeen, Distance(point, seen.position()));
+    }
+    // Nearer the subject than the camera, the post would be part of the shot.
+    const float toSubject = Distance(framing->subject().ClosestPoint(seen.position()), seen.position());
+    EXPECT_GT(nearestSeen, std::min(3.f, toSubject * 0.5f)) << "metres from the camera to the post in its picture";
+}
+
 TEST_F(FramedCamera, ACoverThatKeepsTheSubjectBelowItKeepsItFromBesideItToo) {
     App::screenSize = {1280.f, 720.f};
     panel->object().SetActive(false);
