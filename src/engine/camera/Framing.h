@@ -39,7 +39,10 @@ Bounds ShownMeshBounds(const SceneObject& root);
 ///
 /// Either kind keeps to the free parts across the middle of the screen's height, and takes a strip along its top or
 /// bottom only where there is no such part, since a strip draws its subject small. A centred view takes the largest
-/// of them; its pitch is for a view aimed at something else, from wherever a wall left the camera, that would look
+/// of them; but one with a pitch that frames its subject alone sees it at that pitch in whichever part it takes,
+/// looking further down at a strip above the middle and less at one below, and takes the part, strips and all, in which
+/// it shows largest: a rider lying across the narrow column between two panels shows larger in the wide strip under
+/// one of them. Its pitch is for a view aimed at something else, from wherever a wall left the camera, that would look
 /// far too steeply; its surroundings are what the last shot of a replay takes in round its hero, left out where the
 /// two do not fit or cannot be seen together. One that only keeps its subject in sight takes the part that asks the
 /// least movement, counting the one it is framed in at `keptPartShare`, so that a moving subject, such as a rider
@@ -76,6 +79,7 @@ private:
         Vec3 shift;
         std::optional<Rect> free;  ///< empty when nothing is in the way
         float widening = 0.f;      ///< degrees added to the lens's field of view
+        float tilt = 0.f;          ///< degrees further down that a pitched view looks, at a part off the middle
     };
 
     /// The first place in the order above, from this turn of the view, if any is clear; `wide` is the subject with

@@ -187,14 +187,24 @@ TEST_F(FramedCamera, ACentredViewTakesInTheSurroundingsWhereTheyFitAndLeaveTheSu
     }
 }
 
-TEST_F(FramedCamera, ACentredViewLooksDownAtItsPitchAndKeepsToAPartAcrossTheMiddleOfTheScreen) {
+TEST_F(FramedCamera, ACentredViewKeepsToAPartAcrossTheMiddleUnlessSeenAtItsPitchItsSubjectShowsLargerInAStrip) {
     App::screenSize = {1280.f, 720.f};
     // A panel over all but a narrow column on the left and a wider strip along the top.
     panel->GetComponent<RectTransform>()->setPlace(At(Align::BottomRight, {}, {1536.f, 756.f}));
-    framing->centring = Framing::Centring{.pitch = 45.f};
-    RunFor(2.f);
-    EXPECT_NEAR(Angle(view.transform().forward(), Flat(view.transform().forward())), 45.f, 0.5f);
-    for (const Vec2& pixel : Seen()) EXPECT_LT(pixel.x, 1280.f * 0.2f) << "in the column, not the strip";
+    struct Case {
+        std::optional<float> pitch;
+        bool inTheColumn;
+    };
+    for (const auto& [pitch, inTheColumn] : {Case{{}, true}, Case{45.f, false}}) {
+        framing->centring = Framing::Centring{.pitch = pitch};
+        RunFor(2.f);
+        for (const Vec2& pixel : Seen()) EXPECT_EQ(pixel.x < 1280.f * 0.2f, inTheColumn) << pitch.has_value();
+        if (!pitch) continue;
+        // Seen at its pitch, from higher up, though it is framed above the middle of the picture.
+        const Vec3 towardIt = framing->subject().center() - view.transform().position();
+        EXPECT_NEAR(Angle(towardIt, Flat(towardIt)), *pitch, 2.f);
+        for (const Vec2& pixel : Seen()) EXPECT_GT(pixel.y, 720.f * 0.7f) << "in the strip";
+    }
 }
 
 TEST_F(FramedCamera, ACentredViewThatLooksDownOverAnObstacleNeverLooksPastStraightDown) {
