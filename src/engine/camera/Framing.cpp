@@ -23,6 +23,9 @@ constexpr float Steepest = 80.f;
 /// its subject would put the camera in a wall.
 constexpr float Widenings[] = {8.f, 16.f, 24.f};
 constexpr float SmallestFree = 0.15f;  ///< share of the screen's width and height below which a free part is a gap
+/// Share of its distance from the subject at which a centred view that takes the part where its subject shows largest
+/// counts the part it is framed in: a subject still settling would otherwise swing it between two that show it alike.
+constexpr float KeptPartNearness = 0.9f;
 /// Metres in front of a centred camera within which nothing but the ground may stand: a post or a wall that close
 /// would fill the picture, wherever in it the subject is seen.
 constexpr float NearestSolid = 3.f;
@@ -266,8 +269,8 @@ std::optional<Framing::Placement> Framing::Best(const CameraView& view, const Bo
             continue;
         const float movement = Length(fit) * (pixels == framedIn ? keptPartShare : 1.f);
         // The nearer the view stands, the larger its subject shows.
-        const float score =
-            !centring ? movement : (takesStrips ? Distance(place, box.center()) : -free.size.x * free.size.y);
+        const float nearness = Distance(place, box.center()) * (pixels == framedIn ? KeptPartNearness : 1.f);
+        const float score = !centring ? movement : (takesStrips ? nearness : -free.size.x * free.size.y);
         candidates.push_back({score, candidates.size(), fit, pixels, inner, std::move(aim)});
     }
     std::ranges::sort(candidates, {},

@@ -282,5 +282,20 @@ TEST_F(FramedCamera, ASubjectDriftingBetweenTwoPartsThatAskAsMuchStaysInTheOneIt
     }
 }
 
+TEST_F(FramedCamera, ACentredViewStaysInThePartItFramesItsSubjectInWhileAnotherShowsItAboutAsLarge) {
+    App::screenSize = {1280.f, 720.f};
+    // A card down the middle: the parts either side show the subject alike.
+    panel->GetComponent<RectTransform>()->setPlace(At(Align::Center, {}, {900.f, 1080.f}));
+    framing->centring = Framing::Centring{.pitch = 20.f};
+    RunFor(1.f);
+    const bool onTheLeft = Seen().front().x < 640.f;
+    for (float x = -0.5f; x <= 0.5f; x += 0.1f) {
+        target.transform().setPosition({x, 0.f, x * 0.5f});
+        RunFor(0.2f);
+        EXPECT_FALSE(Hides(*panel)) << x;
+        EXPECT_EQ(Seen().front().x < 640.f, onTheLeft) << x;
+    }
+}
+
 }  // namespace
 }  // namespace Testing
