@@ -23,6 +23,20 @@ constexpr float Steepest = 80.f;
 /// its subject would put the camera in a wall.
 constexpr float Widenings[] = {8.f, 16.f, 24.f};
 constexpr float SmallestFree = 0.15f;  ///< share of the screen's width and height below which a free part is a gap
+/// Share of its distance from the subject at which a centred view that takes the part where its subject shows largest
+/// counts the part it is framed in: a subject still settling would otherwise swing it between two that show it alike.
+constexpr float KeptPartNearness = 0.9f;
+/// Metres in front of a centred camera within which nothing but the ground may stand: a post or a wall that close
+/// would fill the picture, wherever in it the subject is seen.
+constexpr float NearestSolid = 3.f;
+/// Share of the way to its subject that a centred camera keeps clear in front of it, where that is less: what stands
+/// further lies round the subject, in the shot.
+constexpr float OwnRoom = 0.5f;
+/// The least upward share of a surface's normal that makes it ground, which a camera may look down on however near.
+constexpr float GroundSlope = 0.7f;
+/// Shares of half the picture's width and of half its height at which a centred camera looks for something close in
+/// front of it: a post in the middle of the picture and the corner of a wall at its side alike.
+constexpr float Glances[] = {-0.7f, 0.f, 0.7f};
 
 /// The part lies in no free part, give or take a pixel: a cover has come up over it, rather than gone from beside it.
 bool IsCoveredOver(const Rect& part, std::span<const Rect> freeParts) {
@@ -94,6 +108,23 @@ bool LiesWithin(const Bounds& box, const CameraView& view, const Rect& pixels) {
     return std::ranges::all_of(CornersSeen(box, view.rotation, view.position), [&](const Vec3& corner) {
         return corner.z > 0.f && kept.Contains((Landing(corner, tangent) * 0.5f + 0.5f) * screen);
     });
+}
+
+/// Whether anything but the ground stands close in front of the view, somewhere across its picture: within
+/// `NearestSolid`, and within `OwnRoom` of the way to the subject.
+bool IsSolidAhead(const CameraView& view, const Bounds& subject, float aspect, unsigned obstacleLayers) {
+    const Vec3 place = view.position;
+    const float reach = std::min(NearestSolid, OwnRoom * Distance(subject.ClosestPoint(place), place));
+    if (obstacleLayers == 0 || reach <= 0.f) return false;
+    const float tanY = std::tan(view.lens.fieldOfView * 0.5f * DegToRad);
+    for (const float across : Glances) {
+        for (const float up : Glances) {
+            const Vec3 direction = view.rotation * Normalized(Vec3{across * tanY * aspect, up * tanY, 1.f});
+            const auto hit = Physics::Raycast(place, direction, reach, obstacleLayers);
+            if (hit && hit->normal.y < GroundSlope) return true;
+        }
+    }
+    return false;
 }
 
 /// The least share of the way, from `share` up to all of it, at which `holds`, to within a sixty-fourth of the way
@@ -175,22 +206,42 @@ std::optional<Framing::Placement> Framing::Placed(const CameraView& view, const 
     return std::nullopt;
 }
 
-/// A centred subject takes the largest free part of the screen; one that is only kept in sight, the part that asks the
-/// least movement of the camera, the one it is framed in counted at `keptPartShare`. Either way, from a place that is
-/// clear: the best are cast for first, so that a clear view usually costs one cast. Of equal ones, the first part wins.
+/// A centred subject takes the largest free part of the screen, or with a pitch the part in which it shows largest; one
+/// that is only kept in sight, the part that asks the least movement of the camera, the one it is framed in counted at
+/// `keptPartShare`. Either way, from a place that is clear: the best are cast for first, so that a clear view usually
+/// costs one cast. Of equal ones, the first part wins.
 std::optional<Framing::Placement> Framing::Best(const CameraView& view, const Bounds& shown, const Bounds& seen,
                                                 const Bounds& box, std::span<const Rect> freeParts,
                                                 unsigned obstacleLayers) const {
     if (freeParts.empty()) return std::nullopt;
-    // Carried right up to the subject, it is then stepped back just far enough to fit it.
-    Vec3 carried;
-    if (centring) carried = shown.center() - (view.position + view.rotation * Axis::Forward * LeastDepth);
-    const Vec3 from = view.position + carried;
-    const std::array<Vec3, 8> corners = CornersSeen(shown, view.rotation, from);
     const bool keepsItLarge = centring && (shown.min != box.min || shown.max != box.max);
-    const std::array<Vec3, 8> subjectCorners = keepsItLarge ? CornersSeen(box, view.rotation, from) : corners;
-
+    // Seen at the view's pitch wherever it is framed, a subject alone is drawn in a strip as large as the strip lets
+    // it be. Not so with its surroundings: the share of a strip's little height that it keeps says nothing of its size.
+    const bool takesStrips = centring && centring->pitch && !keepsItLarge;
     const Vec2 screen = glm::max(App::screenSize, Vec2{1.f});
+    const float aspect = screen.x / screen.y;
+    const float tanY = std::tan(view.lens.fieldOfView * 0.5f * DegToRad);
+    // The view as it looks at one free part. Carried right up to the subject, it is then stepped back just far enough
+    // to fit it.
+    struct Aim {
+        float tilt = 0.f;  ///< degrees further down than the view
+        Quat rotation;
+        Vec3 carried, from;
+        std::array<Vec3, 8> corners, subjectCorners;
+    };
+    const auto aimAt = [&](const Rect& free) {
+        Aim aim;
+        if (takesStrips && !CrossesTheMiddle(free))
+            aim.tilt =
+                std::min(std::atan((free.center().y * 2.f - 1.f) * tanY) * RadToDeg, Steepest - PitchOf(view.rotation));
+        aim.rotation = aim.tilt != 0.f ? view.rotation * Euler(aim.tilt, 0.f, 0.f) : view.rotation;
+        if (centring) aim.carried = shown.center() - (view.position + aim.rotation * Axis::Forward * LeastDepth);
+        aim.from = view.position + aim.carried;
+        aim.corners = CornersSeen(shown, aim.rotation, aim.from);
+        aim.subjectCorners = keepsItLarge ? CornersSeen(box, aim.rotation, aim.from) : aim.corners;
+        return aim;
+    };
+
     const float share = centring ? centring->fill : 1.f - 2.f * margin;
     struct Candidate {
         float score;
@@ -198,35 +249,48 @@ std::optional<Framing::Placement> Framing::Best(const CameraView& view, const Bo
         Vec3 fit;
         Rect pixels;
         Rect inner;  ///< of the free part, in shares of the screen, that the subject is fitted into
+        Aim aim;
     };
     std::vector<Candidate> candidates;
-    const bool keepsToTheMiddle = std::ranges::any_of(
-        freeParts, [screen](const Rect& pixels) { return CrossesTheMiddle(InShares(pixels, screen)); });
+    const bool keepsToTheMiddle = !takesStrips && std::ranges::any_of(freeParts, [screen](const Rect& pixels) {
+        return CrossesTheMiddle(InShares(pixels, screen));
+    });
     for (const Rect& pixels : freeParts) {
         const Rect free = InShares(pixels, screen);
         if (!IsRoomy(free) || (keepsToTheMiddle && !CrossesTheMiddle(free))) continue;
         const Rect inner{free.center() - free.size * share * 0.5f, free.size * share};
-        const Vec3 fit = ShiftToFit(corners, view.lens.fieldOfView, screen.x / screen.y, inner);
+        Aim aim = aimAt(free);
+        const Vec3 fit = ShiftToFit(aim.corners, view.lens.fieldOfView, aspect, inner);
+        const Vec3 place = aim.from + aim.rotation * fit;
         // Lower than the subject's feet, it would look up from under the ground.
-        if (Length(fit) > largestShift || (from + view.rotation * fit).y < seen.min.y + LeastHeight) continue;
+        if (Length(fit) > largestShift || place.y < seen.min.y + LeastHeight) continue;
         if (keepsItLarge &&
-            SpanIn(subjectCorners, fit, view.lens.fieldOfView, screen.x / screen.y, free) < centring->leastSubjectShare)
+            SpanIn(aim.subjectCorners, fit, view.lens.fieldOfView, aspect, free) < centring->leastSubjectShare)
             continue;
         const float movement = Length(fit) * (pixels == framedIn ? keptPartShare : 1.f);
-        candidates.push_back({centring ? -free.size.x * free.size.y : movement, candidates.size(), fit, pixels, inner});
+        // The nearer the view stands, the larger its subject shows.
+        const float nearness = Distance(place, box.center()) * (pixels == framedIn ? KeptPartNearness : 1.f);
+        const float score = !centring ? movement : (takesStrips ? nearness : -free.size.x * free.size.y);
+        candidates.push_back({score, candidates.size(), fit, pixels, inner, std::move(aim)});
     }
     std::ranges::sort(candidates, {},
                       [](const Candidate& candidate) { return std::pair(candidate.score, candidate.order); });
-    const auto isClear = [&](Vec3 fit) {
-        const Vec3 place = from + view.rotation * fit;
-        return place.y >= seen.min.y + LeastHeight && !IsBlocked(seen, place, obstacleLayers);
+    // A centred view stands clear of what is in front of it too, not only of what is between it and its subject.
+    const auto isClear = [&](const Aim& aim, Vec3 fit) {
+        CameraView placed = view;
+        placed.rotation = aim.rotation;
+        placed.position = aim.from + aim.rotation * fit;
+        return placed.position.y >= seen.min.y + LeastHeight && !IsBlocked(seen, placed.position, obstacleLayers) &&
+               !(centring && IsSolidAhead(placed, box, aspect, obstacleLayers));
     };
     for (const Candidate& candidate : candidates) {
-        if (isClear(candidate.fit)) return Placement{carried + view.rotation * candidate.fit, candidate.pixels};
+        const Aim& aim = candidate.aim;
+        if (isClear(aim, candidate.fit))
+            return Placement{aim.carried + aim.rotation * candidate.fit, candidate.pixels, 0.f, aim.tilt};
         // A wider lens takes the subject in from nearer, in the same part.
         for (const float wider : centring ? std::span<const float>{} : std::span<const float>{Widenings}) {
-            const Vec3 fit = ShiftToFit(corners, view.lens.fieldOfView + wider, screen.x / screen.y, candidate.inner);
-            if (isClear(fit)) return Placement{carried + view.rotation * fit, candidate.pixels, wider};
+            const Vec3 fit = ShiftToFit(aim.corners, view.lens.fieldOfView + wider, aspect, candidate.inner);
+            if (isClear(aim, fit)) return Placement{aim.carried + aim.rotation * fit, candidate.pixels, wider};
         }
     }
     return std::nullopt;
@@ -272,7 +336,7 @@ void Framing::Adjust(CameraView& view, unsigned obstacleLayers, bool snap) {
             CameraView turned = view;
             turned.rotation = Euler(0.f, yaw, 0.f) * view.rotation * Euler(down, 0.f, 0.f);
             if (const auto placed = Placed(turned, box, wide, freeParts, obstacleLayers)) {
-                std::tie(wanted, wantedTurn) = std::tuple(*placed, Vec2{yaw, down});
+                std::tie(wanted, wantedTurn) = std::tuple(*placed, Vec2{yaw, down + placed->tilt});
                 break;
             }
             if (!centring) break;

@@ -21,7 +21,8 @@ Bounds ShownMeshBounds(const SceneObject& root);
 /// Moves the virtual camera on the same object, after it has aimed, so that its subject is seen in the part of the
 /// screen that the interface leaves free, whatever the shape of the screen.
 ///
-/// The subject is placed by the first of these that finds a clear place, a place from which it is in clear sight:
+/// The subject is placed by the first of these that finds a clear place, a place from which it is in clear sight and,
+/// for a centred view, before which nothing but the ground stands close across the picture:
 ///  1. the subject with its surroundings, clear of `covers` and `companions`;
 ///  2. the same, clear of `covers` alone;
 ///  3. the subject alone, clear of `covers` and `companions`;
@@ -38,11 +39,15 @@ Bounds ShownMeshBounds(const SceneObject& root);
 ///
 /// Either kind keeps to the free parts across the middle of the screen's height, and takes a strip along its top or
 /// bottom only where there is no such part, since a strip draws its subject small. A centred view takes the largest
-/// of them; its pitch is for a view aimed at something else, from wherever a wall left the camera, that would look
-/// far too steeply; its surroundings are what the last shot of a replay takes in round its hero, left out where the
-/// two do not fit or cannot be seen together. One that only keeps its subject in sight takes the part that asks the
-/// least movement, counting the one it is framed in at `keptPartShare`, so that a moving subject, such as a rider
-/// getting up, does not send the view to and fro between two parts that ask about the same.
+/// of them; but one with a pitch that frames its subject alone sees it at that pitch in whichever part it takes,
+/// looking further down at a strip above the middle and less at one below, and takes the part, strips and all, in which
+/// it shows largest, keeping to the one it is framed in unless another shows it clearly larger: a rider lying across
+/// the narrow column between two panels shows larger in the wide strip under one of them. Its pitch is for a view aimed
+/// at something else, from wherever a wall left the camera, that would look far too steeply; its surroundings are what
+/// the last shot of a replay takes in round its hero, left out where the two do not fit or cannot be seen together. One
+/// that only keeps its subject in sight takes the part that asks the least movement, counting the one it is framed in
+/// at `keptPartShare`, so that a moving subject, such as a rider getting up, does not send the view to and fro between
+/// two parts that ask about the same.
 class Framing : public Component {
 public:
     /// How a view that is carried onto its subject's middle frames it.
@@ -75,6 +80,7 @@ private:
         Vec3 shift;
         std::optional<Rect> free;  ///< empty when nothing is in the way
         float widening = 0.f;      ///< degrees added to the lens's field of view
+        float tilt = 0.f;          ///< degrees further down that a pitched view looks, at a part off the middle
     };
 
     /// The first place in the order above, from this turn of the view, if any is clear; `wide` is the subject with

@@ -233,13 +233,18 @@ TEST(RideCamera, TheEndOfARunShowsTheWholeBikeBetweenTheResultPanelAndTheAdvertA
     ExpectClearOfTheEndAtEveryShape([&bike] { return std::vector{ShownMeshBounds(bike.physics.object())}; });
 }
 
-TEST(RideCamera, TheEndOfAThrowShowsTheRiderWithWhatHeKnockedOverBesideThePanel) {
-    Spawn<GameStateManager>();
-    DressedBike bike;
+/// Throws the rider off the bike at speed, and gives him time to come to rest; his ragdoll.
+const SceneObject& ThrownRider(DressedBike& bike) {
     Launch(bike.physics, 40.f);
     bike.controller.DoCrash(1.f);
     RunFor(4.f);
-    const SceneObject& rider = *bike.crash.characterRagdollInstance();
+    return *bike.crash.characterRagdollInstance();
+}
+
+TEST(RideCamera, TheEndOfAThrowShowsTheRiderWithWhatHeKnockedOverBesideThePanel) {
+    Spawn<GameStateManager>();
+    DressedBike bike;
+    const SceneObject& rider = ThrownRider(bike);
     const Vec3 lies = ShownMeshBounds(rider).center();
     SceneObject& level = SceneObject::Create("Level");
     const auto addCarton = [&level](Vec3 place) -> SceneObject& {
@@ -282,6 +287,26 @@ TEST(RideCamera, TheEndOfAThrowShowsTheRiderWithWhatHeKnockedOverBesideThePanel)
     EXPECT_FALSE(takesIn(farAway));
     const float pitch = -std::asin(Camera::main()->transform().forward().y) * RadToDeg;
     EXPECT_NEAR(pitch, 18.f, 1.f);
+}
+
+TEST(RideCamera, TheEndOfAThrowShowsTheRiderAsLargeAt4x3AsAt16x9) {
+    Spawn<GameStateManager>();
+    DressedBike bike;
+    const SceneObject& rider = ThrownRider(bike);
+    CoverAsAtTheEndOfARun();
+    GameStateManager::WaitComplete();
+    // Of the screen's height, since the lens's field of view is a vertical one.
+    const auto shownSize = [&rider](Vec2 screen) {
+        App::screenSize = screen;
+        RunFor(2.f);
+        const Rect seen = SeenRect(ShownMeshBounds(rider));
+        EXPECT_TRUE(ShownClearOf(ShownMeshBounds(rider), ScreenCover::Shown(ScreenCover::Every))) << screen.x;
+        return Length(seen.size) / screen.y;
+    };
+    const float wide = shownSize(Screen16x9.size);
+    const float square = shownSize(Screen4x3.size);
+    // Between the advert and the panel a 4:3 screen leaves a column too narrow for a rider lying across it.
+    EXPECT_GT(square, wide * 0.9f);
 }
 
 TEST(RideCamera, AWreckBesideTheRepairPopupIsKeptClearOfTheDialAtEveryShape) {

@@ -187,14 +187,24 @@ TEST_F(FramedCamera, ACentredViewTakesInTheSurroundingsWhereTheyFitAndLeaveTheSu
     }
 }
 
-TEST_F(FramedCamera, ACentredViewLooksDownAtItsPitchAndKeepsToAPartAcrossTheMiddleOfTheScreen) {
+TEST_F(FramedCamera, ACentredViewKeepsToAPartAcrossTheMiddleUnlessSeenAtItsPitchItsSubjectShowsLargerInAStrip) {
     App::screenSize = {1280.f, 720.f};
     // A panel over all but a narrow column on the left and a wider strip along the top.
     panel->GetComponent<RectTransform>()->setPlace(At(Align::BottomRight, {}, {1536.f, 756.f}));
-    framing->centring = Framing::Centring{.pitch = 45.f};
-    RunFor(2.f);
-    EXPECT_NEAR(Angle(view.transform().forward(), Flat(view.transform().forward())), 45.f, 0.5f);
-    for (const Vec2& pixel : Seen()) EXPECT_LT(pixel.x, 1280.f * 0.2f) << "in the column, not the strip";
+    struct Case {
+        std::optional<float> pitch;
+        bool inTheColumn;
+    };
+    for (const auto& [pitch, inTheColumn] : {Case{{}, true}, Case{45.f, false}}) {
+        framing->centring = Framing::Centring{.pitch = pitch};
+        RunFor(2.f);
+        for (const Vec2& pixel : Seen()) EXPECT_EQ(pixel.x < 1280.f * 0.2f, inTheColumn) << pitch.has_value();
+        if (!pitch) continue;
+        // Seen at its pitch, from higher up, though it is framed above the middle of the picture.
+        const Vec3 towardIt = framing->subject().center() - view.transform().position();
+        EXPECT_NEAR(Angle(towardIt, Flat(towardIt)), *pitch, 2.f);
+        for (const Vec2& pixel : Seen()) EXPECT_GT(pixel.y, 720.f * 0.7f) << "in the strip";
+    }
 }
 
 TEST_F(FramedCamera, ACentredViewThatLooksDownOverAnObstacleNeverLooksPastStraightDown) {
@@ -211,6 +221,35 @@ TEST_F(FramedCamera, ACentredViewThatLooksDownOverAnObstacleNeverLooksPastStraig
     RunFor(2.f);
     EXPECT_GT(view.transform().up().y, 0.f);
     for (const Vec2& pixel : Seen()) EXPECT_TRUE(Rect({}, App::screenSize).Contains(pixel));
+}
+
+TEST_F(FramedCamera, ACentredViewStandsClearOfAPostInFrontOfItThatIsNotInTheWayOfItsSubject) {
+    App::screenSize = {1024.f, 768.f};
+    // A card in the middle of the screen, as a prize is shown.
+    panel->GetComponent<RectTransform>()->setPlace(At(Align::Center, {}, {900.f, 600.f}));
+    framing->centring = Framing::Centring{};
+    framing->GetComponent<VirtualCamera>()->obstacleLayers = 1;
+    RunFor(2.f);
+    // A post across the middle of the picture, behind the card but for its ends, a little in front of the camera and
+    // clear of the way to the subject, which is seen beside the card.
+    const Transform& seen = view.transform();
+    const Vec3 middle = seen.position() + seen.forward() * 1.2f;
+    Spawn<BoxCollider>([middle](BoxCollider& post) {
+        post.center = middle;
+        post.size = {0.3f, 8.f, 0.3f};
+    });
+    RunFor(2.f);
+    EXPECT_FALSE(Hides(*panel));
+    float nearestSeen = Infinity;
+    for (float height = -4.f; height <= 4.f; height += 0.25f) {
+        const Vec3 point = middle + Axis::Up * height;
+        const Vec3 landing = camera.WorldToScreenPoint(point);
+        if (landing.z > 0.f && Rect({}, App::screenSize).Contains(Vec2{landing}))
+            nearestSeen = std::min(nearestSeen, Distance(point, seen.position()));
+    }
+    // Nearer the subject than the camera, the post would be part of the shot.
+    const float toSubject = Distance(framing->subject().ClosestPoint(seen.position()), seen.position());
+    EXPECT_GT(nearestSeen, std::min(3.f, toSubject * 0.5f)) << "metres from the camera to the post in its picture";
 }
 
 TEST_F(FramedCamera, ACoverThatKeepsTheSubjectBelowItKeepsItFromBesideItToo) {
@@ -240,6 +279,21 @@ TEST_F(FramedCamera, ASubjectDriftingBetweenTwoPartsThatAskAsMuchStaysInTheOneIt
         RunFor(0.5f);
         EXPECT_FALSE(Hides(*panel));
         EXPECT_EQ(Seen().front().x < 640.f, onTheLeft);
+    }
+}
+
+TEST_F(FramedCamera, ACentredViewStaysInThePartItFramesItsSubjectInWhileAnotherShowsItAboutAsLarge) {
+    App::screenSize = {1280.f, 720.f};
+    // A card down the middle: the parts either side show the subject alike.
+    panel->GetComponent<RectTransform>()->setPlace(At(Align::Center, {}, {900.f, 1080.f}));
+    framing->centring = Framing::Centring{.pitch = 20.f};
+    RunFor(1.f);
+    const bool onTheLeft = Seen().front().x < 640.f;
+    for (float x = -0.5f; x <= 0.5f; x += 0.1f) {
+        target.transform().setPosition({x, 0.f, x * 0.5f});
+        RunFor(0.2f);
+        EXPECT_FALSE(Hides(*panel)) << x;
+        EXPECT_EQ(Seen().front().x < 640.f, onTheLeft) << x;
     }
 }
 
