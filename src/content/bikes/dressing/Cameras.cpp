@@ -2,6 +2,7 @@
 #include "bike/crash/RagdollActivator.h"
 #include "content/bikes/dressing/Parts.h"
 #include "core/Layers.h"
+#include "data/DataManager.h"
 #include "engine/camera/Framing.h"
 #include "engine/camera/FreeLookCamera.h"
 #include "engine/physics/Physics.h"
@@ -47,6 +48,9 @@ constexpr float TargetRing = 1.f;         ///< metres
 constexpr float SwingDelay = 1.3f;   ///< seconds
 constexpr float SwingTime = 2.2f;    ///< seconds
 constexpr float SwingAngle = 130.f;  ///< degrees
+/// Share of the swing at which a race's start takes it up: behind the rider's shoulder, where the rivals on the grid
+/// ahead of him are in the picture from the first count.
+constexpr float GridSwingStart = 0.9f;
 
 template <class T>
 T& AddRow(CameraController& controller, Mode mode, Vec3 restingPlace) {
@@ -163,10 +167,16 @@ Framing::Centring EndOfRunShot(Ref<BikePhysics> bike) {
             .pitch = ThrownRiderPitch};
 }
 
-/// At the start it swings round, so that the player has seen the road ahead by "GO!".
+bool IsRace() {
+    const auto level = Game::DataManager::StageDatas ? Game::DataManager::StageDatas->currentLevel() : nullptr;
+    return level && level->mode == Game::GameMode::Racing;
+}
+
+/// At the start it swings round, so that the player has seen the road ahead by "GO!"; at a race's, the grid too.
 void DirectCinematic(VirtualCamera& camera, Ref<BikePhysics> bike, GameState state) {
-    const auto swing = [&camera, bike](float t) {
-        if (bike) PoseSwing(camera, *bike->bikeReferences.Rotator, t);
+    const float from = IsRace() ? GridSwingStart : 0.f;
+    const auto swing = [&camera, bike, from](float t) {
+        if (bike) PoseSwing(camera, *bike->bikeReferences.Rotator, Lerp(from, 1.f, t));
     };
     Tween::KillByTarget(camera);
     const bool isEnding = state >= GameState::WaitGameOver && state <= GameState::Complete;
