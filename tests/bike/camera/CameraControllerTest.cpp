@@ -1,4 +1,5 @@
 #include "bike/camera/UIDragInput.h"
+#include "bike/crash/BikeDummyVFX.h"
 #include "bike/input/PlayerInputController.h"
 #include "content/props/Props.h"
 #include "content/screens/garage/Garage.h"
@@ -309,6 +310,34 @@ TEST(RideCamera, AWreckBesideTheRepairPopupIsKeptClearOfTheDialAtEveryShape) {
         const std::vector<Rect> covers{ScreenCover::Shown(ScreenCover::Dialog).at(0), dial.screenRect()};
         EXPECT_TRUE(ShownClearOf(framing.subject(), covers)) << screen.x;
     }
+}
+
+/// A wheel that the wreck sheds is framed with it while it lies by it, and left to go once it has rolled away.
+TEST(RideCamera, FramesTheWheelsThatLieByTheWreck) {
+    DressedBike bike;
+    Launch(bike.physics, 30.f);
+    bike.controller.DoCrash(1.f);
+    RunFor(2.f);
+    const SceneObject& wreck = *bike.crash.bikeRagdollInstance;
+    DetachController& parts = *wreck.GetComponent<DetachController>();
+    const Ref<Collider> byIt = parts.detachItems.at(0), rolledAway = parts.detachItems.at(1);
+    parts.DetachAll(0.f);
+    // Beside the wreck, away from the rider, and far beyond it on the same side.
+    const Framing& framing = *Brain().liveCamera()->GetComponent<Framing>();
+    const Bounds body = ShownMeshBounds(wreck);
+    const Bounds before = framing.subject();
+    const Vec3 out = Normalized(Flat(body.center() - ShownMeshBounds(*bike.crash.characterRagdollInstance()).center()));
+    const Vec3 side = before.ClosestPoint(body.center() + out * 20.f) + out;
+    for (const auto& [part, place] : {std::pair(byIt, side + out * 0.3f), std::pair(rolledAway, side + out * 6.f)})
+        part->GetComponent<RigidBody>()->setPosition(place);
+    RunFrames(2);
+    const Bounds shown = framing.subject();
+    const auto takesIn = [&shown](const Ref<Collider>& part) {
+        const Vec3 middle = ShownMeshBounds(part->object()).center();
+        return shown.ClosestPoint(middle) == middle;
+    };
+    EXPECT_TRUE(takesIn(byIt));
+    EXPECT_FALSE(takesIn(rolledAway));
 }
 
 class RepairPopupView : public testing::TestWithParam<ScreenShape> {};
