@@ -431,8 +431,25 @@ TEST_P(RepairPopupView, KeepsAThrownRiderClearOfTheButtonsFromThePopupsFirstFram
     EXPECT_EQ(underTheButtons, 0) << "frames with the rider or the wreck under the round buttons";
 }
 
+/// Asked for as the rider is thrown up over his wreck, the view backs away from the two as far as it must once, rather
+/// than far back for the moment of his flight and in again as he comes down: on a phone too, where the thumbs' pads
+/// give way to the popup, and leave the part beside it as tall as the keys leave it on a desktop.
+TEST_P(RepairPopupView, BacksAwayFromAThrownRiderOnceAndStaysBack) {
+    DieAndAskForRepairAt(GetParam(), 0.1f);
+    const Framing& framing = *Brain().liveCamera()->GetComponent<Framing>();
+    float farthest = 0.f, cameBack = 0.f;
+    for (float time = 0.f; time < 3.f; time += Time::realDelta()) {
+        RunFrames();
+        const float away = Distance(Camera::main()->transform().position(), framing.subject().center());
+        farthest = std::max(farthest, away);
+        cameBack = std::max(cameBack, farthest - away);
+    }
+    EXPECT_LT(cameBack, 1.f) << "metres that the view came back in after backing away";
+}
+
 INSTANTIATE_TEST_SUITE_P(RideCamera, RepairPopupView,
-                         testing::Values(Screen16x9, Screen20x9, Screen4x3, OnAPhone(Screen16x9), OnAPhone(Screen20x9)),
+                         testing::Values(Screen16x9, Screen20x9, Screen4x3, OnAPhone(Screen16x9), OnAPhone(Screen20x9),
+                                         OnAPhone(Screen4x3)),
                          ShapeName);
 
 TEST(RideCamera, AHiddenCameraGoesWithItsBike) {
