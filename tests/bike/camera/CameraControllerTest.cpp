@@ -285,7 +285,7 @@ TEST(RideCamera, TheEndOfAThrowShowsTheRiderWithWhatHeKnockedOverBesideThePanel)
     EXPECT_NEAR(pitch, 18.f, 1.f);
 }
 
-TEST(RideCamera, AWreckBesideTheRepairPopupIsKeptClearOfTheDialAtEveryShape) {
+TEST(RideCamera, AWreckBesideTheRepairPopupIsKeptClearOfTheDialAndTheRepairButtonAtEveryShape) {
     DressedBike bike;
     bike.camera.setMode(Mode::TPS1);
     SceneObject& hud = SceneObject::Create("HUD");
@@ -295,20 +295,27 @@ TEST(RideCamera, AWreckBesideTheRepairPopupIsKeptClearOfTheDialAtEveryShape) {
     BuildRepairPopup(canvas);
     hud.SetActive(true);
     RunFrames(2);
+    // As for a bike with little health left.
+    hud.transform().FindDeep("RepairPlace")->object().SetActive(true);
     PopupCrashedUp::Show("SERIOUSLY DAMAGED!", "", [] {}, "", {}, {});
 
-    // Lying low on the right of the view, where the dial stands.
+    // Lying low on the right of the view, where the dial stands, and thrown up high on its left, where the REPAIR
+    // button stands below the minimap.
     const Transform& view = Camera::main()->transform();
-    const Vec3 wreck = view.position() + view.forward() * 8.f + view.right() * 5.f - view.up() * 1.6f;
-    Framing& framing = *Brain().liveCamera()->GetComponent<Framing>();
-    framing.subject = [wreck] { return Bounds{wreck - Vec3{0.9f, 0.5f, 0.9f}, wreck + Vec3{0.9f, 0.5f, 0.9f}}; };
-    const RectTransform& dial = *hud.transform().FindDeep("Cluster")->object().GetComponent<RectTransform>();
-    for (const Vec2& screen : {Vec2{1280.f, 720.f}, Vec2{2400.f, 1080.f}, Vec2{1024.f, 768.f}}) {
-        App::screenSize = screen;
-        RunFor(1.f);
-        ASSERT_TRUE(PopupCrashedUp::IsShowing());
-        const std::vector<Rect> covers{ScreenCover::Shown(ScreenCover::Dialog).at(0), dial.screenRect()};
-        EXPECT_TRUE(ShownClearOf(framing.subject(), covers)) << screen.x;
+    const auto inView = [&view](Vec3 offset) { return view.position() + view.rotation() * offset; };
+    const std::pair<Vec3, std::string> cases[] = {{inView({5.f, -1.6f, 8.f}), "Cluster"},
+                                                  {inView({-6.f, 2.6f, 8.f}), "RepairPlace"}};
+    for (const auto& [wreck, control] : cases) {
+        Framing& framing = *Brain().liveCamera()->GetComponent<Framing>();
+        framing.subject = [wreck] { return Bounds{wreck - Vec3{0.9f, 0.5f, 0.9f}, wreck + Vec3{0.9f, 0.5f, 0.9f}}; };
+        const RectTransform& rect = *hud.transform().FindDeep(control)->object().GetComponent<RectTransform>();
+        for (const Vec2& screen : {Vec2{1280.f, 720.f}, Vec2{2400.f, 1080.f}, Vec2{1024.f, 768.f}}) {
+            App::screenSize = screen;
+            RunFor(1.f);
+            ASSERT_TRUE(PopupCrashedUp::IsShowing());
+            const std::vector<Rect> covers{ScreenCover::Shown(ScreenCover::Dialog).at(0), rect.screenRect()};
+            EXPECT_TRUE(ShownClearOf(framing.subject(), covers)) << control << " at " << screen.x;
+        }
     }
 }
 
