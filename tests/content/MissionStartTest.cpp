@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/text/Typeface.h"
+#include "gameplay/racing/AIBikeController.h"
 #include "hud/notifications/GP_UINotificationManager.h"
 #include "hud/popups/UIMissionRequest.h"
 #include "support/Ads.h"
@@ -44,6 +45,16 @@ std::optional<RayHit> InTheWay() {
                             Layers::Mask(Layers::Scenery, Layers::Traffic, Layers::Prop));
 }
 
+/// Starts the level as an accepted offer does, as its stage's and the game's current level; false when the run does not
+/// reach its count.
+bool ReadyToCount(const std::string& levelId) {
+    const auto level = FindLevel(levelId);
+    GameplayController::currentStageLevel = level;
+    DataManager::StageDatas->setCurrentLevel(level);
+    GameStateManager::Restart();
+    return Reaches(GameState::Ready);
+}
+
 /// A start on a racing grid, one under a start gantry and one in a street lined with shops, at each shape of screen.
 class MissionStart : public testing::TestWithParam<std::tuple<std::string, ScreenShape>> {};
 
@@ -54,11 +65,7 @@ TEST_P(MissionStart, KeepsTheRiderInSightAndClearOfEveryCountAndOfTheSpeedDial) 
     RideWithTheBannerAt(shape);
     RunFor(0.5f);
     ASSERT_TRUE(IsInSight("BannerAd"));
-    const auto level = FindLevel(levelId);
-    GameplayController::currentStageLevel = level;
-    GameplayController::currentStage->setCurrentLevel(level);
-    GameStateManager::Restart();
-    ASSERT_TRUE(Reaches(GameState::Ready));
+    ASSERT_TRUE(ReadyToCount(levelId));
 
     const UICountdownText& countdown = *GP_UINotificationManager::instance->countdownText;
     const Text& count = *countdown.transform().FindDeep("Count")->object().GetComponent<Text>();
@@ -86,6 +93,36 @@ INSTANTIATE_TEST_SUITE_P(EveryShape, MissionStart,
                              return std::get<0>(row.param) + "_" +
                                     ShapeName(testing::TestParamInfo(std::get<1>(row.param), row.index));
                          });
+
+class RaceStart : public testing::TestWithParam<ScreenShape> {};
+
+/// The rivals stand on the grid ahead of the player, who starts last: from the first count the start's camera looks
+/// along the grid past him, so that he sees whom he races before "GO!".
+TEST_P(RaceStart, ShowsTheRivalsOnTheGridAheadOfTheRiderFromTheFirstCount) {
+    RideWithTheBannerAt(GetParam());
+    ASSERT_TRUE(ReadyToCount("racing_1"));
+
+    const UICountdownText& countdown = *GP_UINotificationManager::instance->countdownText;
+    const Text& count = *countdown.transform().FindDeep("Count")->object().GetComponent<Text>();
+    ASSERT_TRUE(RunUntil([&] { return countdown.object().activeInHierarchy() && count.color.a >= 0.5f; }));
+    const std::vector<Ref<AIBikeController>> rivals = Scenes::FindComponents<AIBikeController>();
+    ASSERT_GE(rivals.size(), 4u);
+    const Rect screen{{}, App::screenSize};
+    for (; count.text() != "GO!"; RunFrames()) {
+        const auto inSight = std::ranges::count_if(rivals, [&](const Ref<AIBikeController>& rival) {
+            const Vec3 middle = ShownMeshBounds(rival->connector->object()).center();
+            const Vec3 pixel = Camera::main()->WorldToScreenPoint(middle);
+            return pixel.z > 0.f && screen.Contains(Vec2{pixel});
+        });
+        // The nearest rows are in sight; the furthest may stand behind the nearer ones or the gantry.
+        EXPECT_GE(inSight, 3) << "rivals in sight at \"" << count.text() << "\"";
+        if (inSight < 3) break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, RaceStart,
+                         testing::Values(Screen16x9, Screen20x9, Screen4x3, OnAPhone(Screen20x9), OnAPhone(Screen4x3)),
+                         ShapeName);
 
 /// The camera and a thrown rider keep out of what is solid: the start gantry's steel is, where it stands over a run-up.
 TEST(StartGate, HasSolidLegsAndBanner) {

@@ -1,4 +1,5 @@
 #include "bike/camera/UIDragInput.h"
+#include "bike/crash/BikeDummyVFX.h"
 #include "bike/input/PlayerInputController.h"
 #include "content/props/Props.h"
 #include "content/screens/garage/Garage.h"
@@ -309,7 +310,7 @@ TEST(RideCamera, TheEndOfAThrowShowsTheRiderAsLargeAt4x3AsAt16x9) {
     EXPECT_GT(square, wide * 0.9f);
 }
 
-TEST(RideCamera, AWreckBesideTheRepairPopupIsKeptClearOfTheDialAtEveryShape) {
+TEST(RideCamera, AWreckBesideTheRepairPopupIsKeptClearOfTheDialAndTheRepairButtonAtEveryShape) {
     DressedBike bike;
     bike.camera.setMode(Mode::TPS1);
     SceneObject& hud = SceneObject::Create("HUD");
@@ -319,21 +320,56 @@ TEST(RideCamera, AWreckBesideTheRepairPopupIsKeptClearOfTheDialAtEveryShape) {
     BuildRepairPopup(canvas);
     hud.SetActive(true);
     RunFrames(2);
+    // As for a bike with little health left.
+    hud.transform().FindDeep("RepairPlace")->object().SetActive(true);
     PopupCrashedUp::Show("SERIOUSLY DAMAGED!", "", [] {}, "", {}, {});
 
-    // Lying low on the right of the view, where the dial stands.
+    // Lying low on the right of the view, where the dial stands, and thrown up high on its left, where the REPAIR
+    // button stands below the minimap.
     const Transform& view = Camera::main()->transform();
-    const Vec3 wreck = view.position() + view.forward() * 8.f + view.right() * 5.f - view.up() * 1.6f;
-    Framing& framing = *Brain().liveCamera()->GetComponent<Framing>();
-    framing.subject = [wreck] { return Bounds{wreck - Vec3{0.9f, 0.5f, 0.9f}, wreck + Vec3{0.9f, 0.5f, 0.9f}}; };
-    const RectTransform& dial = *hud.transform().FindDeep("Cluster")->object().GetComponent<RectTransform>();
-    for (const Vec2& screen : {Vec2{1280.f, 720.f}, Vec2{2400.f, 1080.f}, Vec2{1024.f, 768.f}}) {
-        App::screenSize = screen;
-        RunFor(1.f);
-        ASSERT_TRUE(PopupCrashedUp::IsShowing());
-        const std::vector<Rect> covers{ScreenCover::Shown(ScreenCover::Dialog).at(0), dial.screenRect()};
-        EXPECT_TRUE(ShownClearOf(framing.subject(), covers)) << screen.x;
+    const auto inView = [&view](Vec3 offset) { return view.position() + view.rotation() * offset; };
+    const std::pair<Vec3, std::string> cases[] = {{inView({5.f, -1.6f, 8.f}), "Cluster"},
+                                                  {inView({-6.f, 2.6f, 8.f}), "RepairPlace"}};
+    for (const auto& [wreck, control] : cases) {
+        Framing& framing = *Brain().liveCamera()->GetComponent<Framing>();
+        framing.subject = [wreck] { return Bounds{wreck - Vec3{0.9f, 0.5f, 0.9f}, wreck + Vec3{0.9f, 0.5f, 0.9f}}; };
+        const RectTransform& rect = *hud.transform().FindDeep(control)->object().GetComponent<RectTransform>();
+        for (const Vec2& screen : {Vec2{1280.f, 720.f}, Vec2{2400.f, 1080.f}, Vec2{1024.f, 768.f}}) {
+            App::screenSize = screen;
+            RunFor(1.f);
+            ASSERT_TRUE(PopupCrashedUp::IsShowing());
+            const std::vector<Rect> covers{ScreenCover::Shown(ScreenCover::Dialog).at(0), rect.screenRect()};
+            EXPECT_TRUE(ShownClearOf(framing.subject(), covers)) << control << " at " << screen.x;
+        }
     }
+}
+
+/// A wheel that the wreck sheds is framed with it while it lies by it, and left to go once it has rolled away.
+TEST(RideCamera, FramesTheWheelsThatLieByTheWreck) {
+    DressedBike bike;
+    Launch(bike.physics, 30.f);
+    bike.controller.DoCrash(1.f);
+    RunFor(2.f);
+    const SceneObject& wreck = *bike.crash.bikeRagdollInstance;
+    DetachController& parts = *wreck.GetComponent<DetachController>();
+    const Ref<Collider> byIt = parts.detachItems.at(0), rolledAway = parts.detachItems.at(1);
+    parts.DetachAll(0.f);
+    // Beside the wreck, away from the rider, and far beyond it on the same side.
+    const Framing& framing = *Brain().liveCamera()->GetComponent<Framing>();
+    const Bounds body = ShownMeshBounds(wreck);
+    const Bounds before = framing.subject();
+    const Vec3 out = Normalized(Flat(body.center() - ShownMeshBounds(*bike.crash.characterRagdollInstance()).center()));
+    const Vec3 side = before.ClosestPoint(body.center() + out * 20.f) + out;
+    for (const auto& [part, place] : {std::pair(byIt, side + out * 0.3f), std::pair(rolledAway, side + out * 6.f)})
+        part->GetComponent<RigidBody>()->setPosition(place);
+    RunFrames(2);
+    const Bounds shown = framing.subject();
+    const auto takesIn = [&shown](const Ref<Collider>& part) {
+        const Vec3 middle = ShownMeshBounds(part->object()).center();
+        return shown.ClosestPoint(middle) == middle;
+    };
+    EXPECT_TRUE(takesIn(byIt));
+    EXPECT_FALSE(takesIn(rolledAway));
 }
 
 class RepairPopupView : public testing::TestWithParam<ScreenShape> {};
@@ -427,8 +463,25 @@ TEST_P(RepairPopupView, KeepsAThrownRiderClearOfTheButtonsFromThePopupsFirstFram
     EXPECT_EQ(underTheButtons, 0) << "frames with the rider or the wreck under the round buttons";
 }
 
+/// Asked for as the rider is thrown up over his wreck, the view backs away from the two as far as it must once, rather
+/// than far back for the moment of his flight and in again as he comes down: on a phone too, where the thumbs' pads
+/// give way to the popup, and leave the part beside it as tall as the keys leave it on a desktop.
+TEST_P(RepairPopupView, BacksAwayFromAThrownRiderOnceAndStaysBack) {
+    DieAndAskForRepairAt(GetParam(), 0.1f);
+    const Framing& framing = *Brain().liveCamera()->GetComponent<Framing>();
+    float farthest = 0.f, cameBack = 0.f;
+    for (float time = 0.f; time < 3.f; time += Time::realDelta()) {
+        RunFrames();
+        const float away = Distance(Camera::main()->transform().position(), framing.subject().center());
+        farthest = std::max(farthest, away);
+        cameBack = std::max(cameBack, farthest - away);
+    }
+    EXPECT_LT(cameBack, 1.f) << "metres that the view came back in after backing away";
+}
+
 INSTANTIATE_TEST_SUITE_P(RideCamera, RepairPopupView,
-                         testing::Values(Screen16x9, Screen20x9, Screen4x3, OnAPhone(Screen16x9), OnAPhone(Screen20x9)),
+                         testing::Values(Screen16x9, Screen20x9, Screen4x3, OnAPhone(Screen16x9), OnAPhone(Screen20x9),
+                                         OnAPhone(Screen4x3)),
                          ShapeName);
 
 TEST(RideCamera, AHiddenCameraGoesWithItsBike) {

@@ -1,7 +1,9 @@
 #include "bike/camera/CameraController.h"
+#include "bike/crash/BikeDummyVFX.h"
 #include "bike/crash/RagdollActivator.h"
 #include "content/bikes/dressing/Parts.h"
 #include "core/Layers.h"
+#include "data/DataManager.h"
 #include "engine/camera/Framing.h"
 #include "engine/camera/FreeLookCamera.h"
 #include "engine/physics/Physics.h"
@@ -34,6 +36,10 @@ constexpr float CinematicAimHeight = 0.85f;  ///< metres
 constexpr float CinematicLead = 0.95f;
 constexpr float CornerClearance = 0.3f;  ///< metres of free space round the camera at the end of a run
 constexpr float WreckReach = 10.f;       ///< metres from a thrown rider within which the wreck is framed with him
+// A part that a wreck sheds, such as a wheel, is framed with it while it lies by it: the player sees it come off, where
+// the smaller bits pass as debris, and one that rolls away is left to go.
+constexpr float LargeLoosePart = 0.5f;  ///< metres across at least
+constexpr float LoosePartReach = 2.f;   ///< metres from the wreck
 
 // The last shot of a run round a thrown rider, looked down on as a replay would. What he knocked over is taken in ring
 // by ring outward from him.
@@ -47,6 +53,9 @@ constexpr float TargetRing = 1.f;         ///< metres
 constexpr float SwingDelay = 1.3f;   ///< seconds
 constexpr float SwingTime = 2.2f;    ///< seconds
 constexpr float SwingAngle = 130.f;  ///< degrees
+/// Share of the swing at which a race's start takes it up: behind the rider's shoulder, where the rivals on the grid
+/// ahead of him are in the picture from the first count.
+constexpr float GridSwingStart = 0.9f;
 
 template <class T>
 T& AddRow(CameraController& controller, Mode mode, Vec3 restingPlace) {
@@ -163,10 +172,16 @@ Framing::Centring EndOfRunShot(Ref<BikePhysics> bike) {
             .pitch = ThrownRiderPitch};
 }
 
-/// At the start it swings round, so that the player has seen the road ahead by "GO!".
+bool IsRace() {
+    const auto level = Game::DataManager::StageDatas ? Game::DataManager::StageDatas->currentLevel() : nullptr;
+    return level && level->mode == Game::GameMode::Racing;
+}
+
+/// At the start it swings round, so that the player has seen the road ahead by "GO!"; at a race's, the grid too.
 void DirectCinematic(VirtualCamera& camera, Ref<BikePhysics> bike, GameState state) {
-    const auto swing = [&camera, bike](float t) {
-        if (bike) PoseSwing(camera, *bike->bikeReferences.Rotator, t);
+    const float from = IsRace() ? GridSwingStart : 0.f;
+    const auto swing = [&camera, bike, from](float t) {
+        if (bike) PoseSwing(camera, *bike->bikeReferences.Rotator, Lerp(from, 1.f, t));
     };
     Tween::KillByTarget(camera);
     const bool isEnding = state >= GameState::WaitGameOver && state <= GameState::Complete;
@@ -208,6 +223,24 @@ void AddCinematic(CameraController& controller, SceneObject& rotator) {
         });
 }
 
+/// The wreck with the large parts that it has shed and that lie by it.
+Bounds WreckWithLooseParts(const SceneObject& wreck) {
+    Bounds shown = ShownMeshBounds(wreck);
+    const Ref<DetachController> parts = wreck.GetComponent<DetachController>();
+    if (!parts || shown.empty()) return shown;
+    const Bounds body = shown;
+    for (const Ref<Collider>& part : parts->detachItems) {
+        // Those still on it are in its own box.
+        if (!part || part->transform().IsChildOf(wreck.transform())) continue;
+        const Bounds loose = ShownMeshBounds(part->object());
+        const Vec3 size = loose.size();
+        if (!loose.empty() && std::max({size.x, size.y, size.z}) >= LargeLoosePart &&
+            Distance(body.ClosestPoint(loose.center()), loose.center()) < LoosePartReach)
+            shown.Add(loose);
+    }
+    return shown;
+}
+
 /// The bike with its riders; in a crash, the thrown rider, and the wreck with him when it lies near and `withWreck`
 /// is set. The wreck alone where there is no rider to show.
 Bounds Subject(const BikePhysics& bike, const RagdollActivator& crash, bool withWreck) {
@@ -215,7 +248,7 @@ Bounds Subject(const BikePhysics& bike, const RagdollActivator& crash, bool with
     const Ref<SceneObject> rider = crash.characterRagdollInstance();
     Bounds shown = rider ? ShownMeshBounds(*rider) : Bounds{};
     if (!crash.bikeRagdollInstance || (!withWreck && !shown.empty())) return shown;
-    const Bounds wreck = ShownMeshBounds(*crash.bikeRagdollInstance);
+    const Bounds wreck = WreckWithLooseParts(*crash.bikeRagdollInstance);
     if (shown.empty() || (!wreck.empty() && Distance(wreck.center(), shown.center()) < WreckReach)) shown.Add(wreck);
     return shown;
 }

@@ -133,12 +133,16 @@ SituationButtons AddDashboard(Parent parent, UIAnim& settings) {
     const Vec2 belowMap{Theme::Margin, -Theme::Margin - MinimapSize - 32.f};
     StackLayout& column = AddColumn(root, "Situation", At(Align::TopLeft, belowMap, {MinimapSize, 200.f}), 14.f);
     Button& skip = AddButton(column, "SkipMission", Sized(240.f, 88.f), "SKIP", ButtonKind::Secondary, "skip_next");
-    Button& repair = AddButton(column, "RepairBike", Sized(240.f, 88.f), "REPAIR", ButtonKind::Video);
+    // A ride control as the pads are, which a rider framed beside a popup must not stand under. The button pulses and
+    // its place does not, so that the part of the screen left free for him stays still.
+    RectTransform& repairPlace = AddRect(column, "RepairPlace", Sized(240.f, 88.f));
+    repairPlace.object().AddComponent<ScreenCover>().kind = ScreenCover::Controls;
+    Button& repair = AddButton(repairPlace, "RepairBike", Stretched(), "REPAIR", ButtonKind::Video);
     Pulse(repair);
     dashboard.skipMission = skip.object();
-    dashboard.repartButton = repair.object();
+    dashboard.repartButton = repairPlace.object();
     skip.object().SetActive(false);
-    repair.object().SetActive(false);
+    repairPlace.object().SetActive(false);
 
     AddTestPanel(root, dashboard);
     return {repair, skip};

@@ -5,6 +5,7 @@
 #include "engine/ui/ScreenCover.h"
 #include "gameplay/run/PlayerVehicleStats.h"
 #include "hud/boosters/UIBoosterButton.h"
+#include "hud/popups/PopupCrashedUp.h"
 
 namespace Content {
 namespace {
@@ -222,6 +223,11 @@ void AddRideControls(Parent parent, const SituationButtons& situation, UIAnim& s
     AddClickButtons(holder, holder, settings);
     if (App::isMobile()) {
         holder.UIMobileControllers = {AddTouchLayout(holder), AddTiltLayout(holder)};
+        // The repair popup stands over the thumbs' pads of a tall screen. While it asks, they give way to it as to the
+        // settings, rather than peek out from under it as if they could still be pressed, and leave the rider and his
+        // wreck room beside it. It lives in the main scene, which is there before any ride's.
+        if (const Ref<PopupCrashedUp> repair = PopupCrashedUp::instance; repair && repair->anim)
+            for (const Ref<UIMobileController>& layout : holder.UIMobileControllers) GiveWayTo(*repair->anim, *layout);
     } else {
         holder.UIMobileControllers = {AddKeyboardLayout(holder)};
     }
