@@ -71,6 +71,15 @@ bool CrossesTheMiddle(const Rect& free) {
     return IsRoomy(free) && free.min.y < 0.5f && free.max().y > 0.5f;
 }
 
+/// The free parts along the screen's top or bottom edge, clear of its middle.
+std::vector<Rect> StripsOf(std::span<const Rect> freeParts) {
+    const Vec2 screen = glm::max(App::screenSize, Vec2{1.f});
+    std::vector<Rect> strips;
+    std::ranges::copy_if(freeParts, std::back_inserter(strips),
+                         [screen](const Rect& pixels) { return !CrossesTheMiddle(InShares(pixels, screen)); });
+    return strips;
+}
+
 /// The corners of the box in the camera's axes, from `from`.
 std::array<Vec3, 8> CornersSeen(const Bounds& box, Quat rotation, Vec3 from) {
     std::array<Vec3, 8> corners = box.Corners();
@@ -191,19 +200,38 @@ std::optional<Framing::Placement> Framing::Placed(const CameraView& view, const 
     // None where the companions are all covers anyway.
     const std::span<const Rect> clearOfAll =
         (companions & ~covers) != 0 ? ScreenCover::FreeRects(covers | companions) : std::span<const Rect>{};
+    const auto alone = [&](std::span<const Rect> ofAll, std::span<const Rect> parts) -> std::optional<Placement> {
+        for (const std::span<const Rect> within : {ofAll, parts})
+            if (const auto placed = Best(view, box, box, box, within, obstacleLayers)) return placed;
+        return std::nullopt;
+    };
     // Surroundings that would leave the subject too small are drawn in toward it, a third at a time.
-    for (const float kept :
-         takesInMore ? std::initializer_list<float>{1.f, 2.f / 3.f, 1.f / 3.f} : std::initializer_list<float>{}) {
-        const Bounds shown{Lerp(box.min, wide.min, kept), Lerp(box.max, wide.max, kept)};
-        // Seen from over the subject, clear above what lies round it.
-        Bounds sight = box;
-        sight.max.y = std::max(box.max.y, shown.max.y + Clearance);
-        for (const std::span<const Rect> parts : {clearOfAll, freeParts})
-            if (const auto placed = Best(view, shown, sight, box, parts, obstacleLayers)) return placed;
+    const auto withSurroundings = [&]() -> std::optional<Placement> {
+        for (const float kept :
+             takesInMore ? std::initializer_list<float>{1.f, 2.f / 3.f, 1.f / 3.f} : std::initializer_list<float>{}) {
+            const Bounds shown{Lerp(box.min, wide.min, kept), Lerp(box.max, wide.max, kept)};
+            // Seen from over the subject, clear above what lies round it.
+            Bounds sight = box;
+            sight.max.y = std::max(box.max.y, shown.max.y + Clearance);
+            for (const std::span<const Rect> parts : {clearOfAll, freeParts})
+                if (const auto placed = Best(view, shown, sight, box, parts, obstacleLayers)) return placed;
+        }
+        return std::nullopt;
+    };
+    const std::optional<Placement> surrounded = withSurroundings();
+    if (!surrounded) return alone(clearOfAll, freeParts);
+    // Seen at its pitch, the subject alone in a strip, too low for its surroundings, may still show larger than with
+    // them in a narrow part across the middle; the view takes whichever shows it larger.
+    const Vec2 screen = glm::max(App::screenSize, Vec2{1.f});
+    if (centring && centring->pitch && surrounded->free && CrossesTheMiddle(InShares(*surrounded->free, screen))) {
+        const auto nearness = [&](const Placement& placed) {
+            const float kept = placed.free == framedIn ? KeptPartNearness : 1.f;
+            return Distance(view.position + placed.shift, box.center()) * kept;
+        };
+        const auto strip = alone(StripsOf(clearOfAll), StripsOf(freeParts));
+        if (strip && nearness(*strip) < nearness(*surrounded)) return strip;
     }
-    for (const std::span<const Rect> parts : {clearOfAll, freeParts})
-        if (const auto placed = Best(view, box, box, box, parts, obstacleLayers)) return placed;
-    return std::nullopt;
+    return surrounded;
 }
 
 /// A centred subject takes the largest free part of the screen, or with a pitch the part in which it shows largest; one

@@ -42,12 +42,15 @@ Bounds ShownMeshBounds(const SceneObject& root);
 /// of them; but one with a pitch that frames its subject alone sees it at that pitch in whichever part it takes,
 /// looking further down at a strip above the middle and less at one below, and takes the part, strips and all, in which
 /// it shows largest, keeping to the one it is framed in unless another shows it clearly larger: a rider lying across
-/// the narrow column between two panels shows larger in the wide strip under one of them. Its pitch is for a view aimed
-/// at something else, from wherever a wall left the camera, that would look far too steeply; its surroundings are what
-/// the last shot of a replay takes in round its hero, left out where the two do not fit or cannot be seen together. One
-/// that only keeps its subject in sight takes the part that asks the least movement, counting the one it is framed in
-/// at `keptPartShare`, so that a moving subject, such as a rider getting up, does not send the view to and fro between
-/// two parts that ask about the same.
+/// the narrow column between two panels shows larger in the wide strip under one of them. Such a view weighs its
+/// subject alone in a strip against it with its surroundings across the middle the same way, and takes the strip where
+/// the subject shows larger there: beside a card in the middle of a squarish screen, a rider with the room round him in
+/// the narrow column shows smaller than alone in the strip under the card. Its pitch is for a view aimed at something
+/// else, from wherever a wall left the camera, that would look far too steeply; its surroundings are what the last shot
+/// of a replay takes in round its hero, left out where the two do not fit or cannot be seen together. One that only
+/// keeps its subject in sight takes the part that asks the least movement, counting the one it is framed in at
+/// `keptPartShare`, so that a moving subject, such as a rider getting up, does not send the view to and fro between two
+/// parts that ask about the same.
 class Framing : public Component {
 public:
     /// How a view that is carried onto its subject's middle frames it.

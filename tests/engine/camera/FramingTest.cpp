@@ -191,14 +191,22 @@ TEST_F(FramedCamera, ACentredViewKeepsToAPartAcrossTheMiddleUnlessSeenAtItsPitch
     App::screenSize = {1280.f, 720.f};
     // A panel over all but a narrow column on the left and a wider strip along the top.
     panel->GetComponent<RectTransform>()->setPlace(At(Align::BottomRight, {}, {1536.f, 756.f}));
+    // Room round the subject that the column takes in with it, and the strip does not.
+    const auto room = [](const Bounds& subject) {
+        return Bounds{subject.min - Vec3{0.5f, 0.f, 0.5f}, subject.max + Vec3{0.5f, 0.f, 0.5f}};
+    };
     struct Case {
         std::optional<float> pitch;
+        bool withRoom;
         bool inTheColumn;
     };
-    for (const auto& [pitch, inTheColumn] : {Case{{}, true}, Case{45.f, false}}) {
+    for (const auto& [pitch, withRoom, inTheColumn] :
+         {Case{{}, false, true}, Case{{}, true, true}, Case{45.f, false, false}, Case{45.f, true, false}}) {
         framing->centring = Framing::Centring{.pitch = pitch};
+        if (withRoom) framing->centring->surroundings = room;
         RunFor(2.f);
-        for (const Vec2& pixel : Seen()) EXPECT_EQ(pixel.x < 1280.f * 0.2f, inTheColumn) << pitch.has_value();
+        for (const Vec2& pixel : Seen())
+            EXPECT_EQ(pixel.x < 1280.f * 0.2f, inTheColumn) << pitch.has_value() << withRoom;
         if (!pitch) continue;
         // Seen at its pitch, from higher up, though it is framed above the middle of the picture.
         const Vec3 towardIt = framing->subject().center() - view.transform().position();
