@@ -1,5 +1,6 @@
-// Every level played through by the autopilot, once at its best and once with a person's limits, over many seeds. Each
-// run is a game of its own in a child process, and as many run side by side as this process may have cores.
+// Every level played through by the autopilot, once at its best and once with a person's limits, over many seeds. The
+// game starts once; each run goes on from there in a child process of its own, with its own seed, and as many run side
+// by side as this process may have cores.
 
 #include <sched.h>
 #include <sys/mman.h>
@@ -14,6 +15,7 @@
 #include "gameplay/missions/MissionResult.h"
 #include "gameplay/missions/TimeChallengerMission.h"
 #include "gameplay/run/GameplayController.h"
+#include "kits/traffic/TrafficSystem.h"
 #include "playtest/Boot.h"
 #include "playtest/autopilot/Autopilot.h"
 
@@ -21,7 +23,10 @@ using namespace Playtest;
 
 namespace {
 
-constexpr int Seeds = 20;
+/// Runs of each level by each rider. A run's traffic turns on single frames, so a share moves by several points when
+/// anything shifts the run by a frame: between two such runs a share p differs by about sqrt(2 p (1 - p) / Seeds), six
+/// points at one half.
+constexpr int Seeds = 150;
 constexpr float FramesPerSecond = 60.f;
 constexpr float LongestRun = 900.f;  ///< seconds; bonus time can stretch a level far beyond its limit
 constexpr int ChallengeGrowths[] = {0, 3, 8};
@@ -47,16 +52,15 @@ size_t CoresToUse() {
     return sched_getaffinity(0, sizeof(cores), &cores) == 0 ? size_t(CPU_COUNT(&cores)) : 1;
 }
 
-/// Won is a result on the podium, as the result screen counts it.
-bool Play(const Trial& trial, size_t index, Outcome& outcome) {
+/// Won is a result on the podium, as the result screen counts it. Runs in a copy of the started game.
+bool Play(Tester& tester, const Trial& trial, size_t index, Outcome& outcome) {
     // Games that run side by side would write over each other's files.
     App::dataFolder /= fmt::format("run-{}", index);
     std::filesystem::create_directories(App::dataFolder);
-    Tester tester(FramesPerSecond);
     tester.seed = uint64_t(trial.seed);
     Random = RandomStream(uint64_t(trial.seed));
-    StartGame();
-    Boot(tester);
+    // The traffic draws from a stream of its own, which the game seeded as it started.
+    Scenes::FindComponent<Traffic::TrafficSystem>()->roads.random = RandomStream(Random.Bits());
 
     std::optional<MissionResult> result;
     GameStateManager::OnGameStateChanged.Subscribe(Owner::Process(), [&](GameState state, GameState, Payload data) {
@@ -84,16 +88,22 @@ std::vector<double> WinRates(const std::vector<Trial>& trials) {
     auto* outcomes = static_cast<Outcome*>(
         mmap(nullptr, sizeof(Outcome) * trials.size(), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
     std::fill_n(outcomes, trials.size(), Outcome{});
-    const auto ended =
-        RunInChildProcesses(trials.size(), CoresToUse(), [&](size_t i) { return Play(trials[i], i, outcomes[i]); });
-    std::vector<double> rates(trials.size() / Seeds);
+    // Starting the game costs more than most runs, and it is the same for every seed.
+    Tester tester(FramesPerSecond);
+    StartGame();
+    Boot(tester);
+    const auto ended = RunInChildProcesses(trials.size(), CoresToUse(),
+                                           [&](size_t i) { return Play(tester, trials[i], i, outcomes[i]); });
+    std::vector<int> wins(trials.size() / Seeds);
     for (size_t i = 0; i < trials.size(); ++i) {
         if (!ended[i] || !outcomes[i].ended)
             fmt::print(stderr, "A run of {} level {} with seed {} did not end\n", trials[i].mode, trials[i].level + 1,
                        trials[i].seed);
-        rates[i / Seeds] += outcomes[i].won ? 100. / Seeds : 0.;
+        wins[i / Seeds] += outcomes[i].won ? 1 : 0;
     }
     munmap(outcomes, sizeof(Outcome) * trials.size());
+    std::vector<double> rates;
+    for (const int won : wins) rates.push_back(100. * won / Seeds);
     return rates;
 }
 
@@ -115,6 +125,7 @@ void MeasureStage(GameMode mode) {
         for (size_t level = 0; level < levels.size(); ++level) add(levels[level]->id, int(level), -1);
     }
     const std::vector<double> rates = WinRates(trials);
+    Bench::Report(fmt::format("{}_seeds", stage->id), Seeds);
     for (size_t i = 0; i < names.size(); ++i) Bench::Report(names[i], rates[i]);
 }
 

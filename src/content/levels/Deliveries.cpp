@@ -81,8 +81,8 @@ Place Spot(float x, float z, float heading) {
 }  // namespace
 
 void RegisterDeliveries() {
-    // From the market to the towers, on the avenues.
-    Register("delivery_1", Spot(-245.f, 0.f, East), {{Spot(-190.f, 0.f, East), Spot(0.f, 220.f, North)}});
+    // From the market straight along the avenue, across from the towers: a first fare turns at no junction.
+    Register("delivery_1", Spot(-245.f, 0.f, East), {{Spot(-190.f, 0.f, East), Spot(70.f, 0.f, East)}});
     // Through the old town's bends to the warehouses, and on along the harbour road.
     Register("delivery_2", Spot(-175.f, 0.f, West),
              {{Spot(-230.f, 0.f, West), Spot(-210.f, -280.f, East)},

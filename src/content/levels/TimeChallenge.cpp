@@ -11,7 +11,8 @@ namespace {
 
 using PointData = MapPointContainer::PointData;
 
-constexpr float CheckpointRadius = 10.f;  ///< metres; nearly the half of an avenue
+constexpr float CheckpointRadius = 10.f;   ///< metres; nearly the half of an avenue
+constexpr float StreetPointAlong = 0.25f;  ///< of a street's length from its first junction
 
 int AddPoint(MapPointContainer& graph, Vec3 position) {
     const int index = int(graph.points.size());
@@ -24,16 +25,17 @@ void Join(PointData& from, PointData& to, float distance, Vec3 leaving, Vec3 arr
     to.connectors.push_back({to.point, from.point, distance, -arriving, -leaving});
 }
 
-/// A point at every junction and in the middle of every street, so that a route follows the bends.
+/// A point at every junction and one along every street, so that a route follows the bends. A challenge may start
+/// just behind any point, and the middle of a street is where the free ride's pick-ups lie.
 void BuildGraph(MapPointContainer& graph) {
     const Streets::StreetNetwork& network = City::Network();
     for (const Streets::Junction& junction : network.junctions()) AddPoint(graph, junction.position);
     for (const Streets::Street& street : network.streets()) {
-        const float half = street.length() / 2.f;
-        const int middle = AddPoint(graph, street.PointAt(half));
+        const float along = street.length() * StreetPointAlong, length = street.length();
+        const int inner = AddPoint(graph, street.PointAt(along));
         auto& points = graph.points;
-        Join(points[street.from], points[middle], half, street.DirectionAt(0.f), street.DirectionAt(half));
-        Join(points[middle], points[street.to], half, street.DirectionAt(half), street.DirectionAt(2.f * half));
+        Join(points[street.from], points[inner], along, street.DirectionAt(0.f), street.DirectionAt(along));
+        Join(points[inner], points[street.to], length - along, street.DirectionAt(along), street.DirectionAt(length));
     }
 }
 

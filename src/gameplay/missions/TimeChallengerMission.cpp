@@ -10,7 +10,6 @@
 namespace Game {
 namespace {
 
-constexpr float RunUp = 3.f;       ///< metres from the start to the first checkpoint
 constexpr float BonusPace = 20.f;  ///< metres of a leg for each second added
 
 }  // namespace
@@ -51,7 +50,7 @@ bool TimeChallengerMission::BuildRoute() {
 void TimeChallengerMission::PlaceStart() {
     const auto& route = mapPointContainer->pathPoints;
     const Vec3 heading = route[0].ConnectorTo(route[1])->directionStart;
-    missionData->playerSpot->SetPose(route[0].position() - heading * RunUp, LookRotation(heading));
+    missionData->playerSpot->SetPose(route[0].position() - heading * runUp, LookRotation(heading));
 }
 
 void TimeChallengerMission::UpdateTarget(int index) {

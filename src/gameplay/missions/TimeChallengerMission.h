@@ -12,6 +12,8 @@ class TimeChallengerMission : public TimeLimitedMission {
 public:
     /// The preference that holds the challenge level.
     static constexpr char levelCompleteCountKey[] = "COLLECTIONPOINTMISSION";
+    /// Metres from the start to the first point of the route, which the bike faces.
+    static constexpr float runUp = 3.f;
 
     TimeChallengerMission(MissionType type, Ref<ICharacterController> watched, float timeOut, std::string title);
 
