@@ -80,11 +80,30 @@ std::vector<Rect> StripsOf(std::span<const Rect> freeParts) {
     return strips;
 }
 
+/// The points in the camera's axes, from `from`.
+std::vector<Vec3> Seen(std::span<const Vec3> points, Quat rotation, Vec3 from) {
+    std::vector<Vec3> seen;
+    seen.reserve(points.size());
+    for (const Vec3& point : points) seen.push_back(Inverse(rotation) * (point - from));
+    return seen;
+}
+
 /// The corners of the box in the camera's axes, from `from`.
-std::array<Vec3, 8> CornersSeen(const Bounds& box, Quat rotation, Vec3 from) {
-    std::array<Vec3, 8> corners = box.Corners();
-    for (Vec3& point : corners) point = Inverse(rotation) * (point - from);
-    return corners;
+std::vector<Vec3> CornersSeen(const Bounds& box, Quat rotation, Vec3 from) {
+    return Seen(box.Corners(), rotation, from);
+}
+
+/// Calls `visit` with each mesh renderer shown at and below `root`.
+template <class Visit>
+void ForEachShownMesh(const SceneObject& root, Visit visit) {
+    if (!root.activeInHierarchy()) return;
+    const auto walk = [&visit](const SceneObject& object, auto& self) -> void {
+        for (const Ref<MeshRenderer>& renderer : object.GetComponents<MeshRenderer>())
+            if (renderer->enabled()) visit(*renderer);
+        for (const Transform* child : object.transform().children())
+            if (child->object().activeSelf()) self(child->object(), self);
+    };
+    walk(root, walk);
 }
 
 /// Where a point in the camera's axes, in front of it, lands on the picture: from -1 to 1 across it, for the tangents
@@ -108,13 +127,13 @@ float SpanIn(std::span<const Vec3> points, Vec3 shift, float fieldOfView, float 
     return std::max(spans.x, spans.y);
 }
 
-/// Whether every corner of the box is in front of the view and lands within `pixels`, give or take a pixel.
-bool LiesWithin(const Bounds& box, const CameraView& view, const Rect& pixels) {
+/// Whether every point is in front of the view and lands within `pixels`, give or take a pixel.
+bool LiesWithin(std::span<const Vec3> points, const CameraView& view, const Rect& pixels) {
     const Vec2 screen = glm::max(App::screenSize, Vec2{1.f});
     const float tanY = std::tan(view.lens.fieldOfView * 0.5f * DegToRad);
     const Vec2 tangent{tanY * screen.x / screen.y, tanY};
     const Rect kept{pixels.min - ScreenCover::SameEdge, pixels.size + ScreenCover::SameEdge * 2.f};
-    return std::ranges::all_of(CornersSeen(box, view.rotation, view.position), [&](const Vec3& corner) {
+    return std::ranges::all_of(Seen(points, view.rotation, view.position), [&](const Vec3& corner) {
         return corner.z > 0.f && kept.Contains((Landing(corner, tangent) * 0.5f + 0.5f) * screen);
     });
 }
@@ -183,15 +202,20 @@ Vec3 ShiftToFit(std::span<const Vec3> points, float fieldOfView, float aspect, R
 
 Bounds ShownMeshBounds(const SceneObject& root) {
     Bounds box;
-    if (!root.activeInHierarchy()) return box;
-    const auto add = [&box](const SceneObject& object, auto& self) -> void {
-        for (const Ref<MeshRenderer>& renderer : object.GetComponents<MeshRenderer>())
-            if (renderer->enabled()) box.Add(renderer->bounds());
-        for (const Transform* child : object.transform().children())
-            if (child->object().activeSelf()) self(child->object(), self);
-    };
-    add(root, add);
+    ForEachShownMesh(root, [&box](const MeshRenderer& renderer) { box.Add(renderer.bounds()); });
     return box;
+}
+
+std::vector<Vec3> ShownMeshCorners(const SceneObject& root) {
+    std::vector<Vec3> corners;
+    ForEachShownMesh(root, [&corners](const MeshRenderer& renderer) {
+        if (!renderer.mesh || renderer.mesh->bounds().empty()) return;
+        // The mesh's own box turned with it, which a limb lying aslant fills far better than a box along the axes.
+        const Mat4 toWorld = renderer.transform().localToWorld();
+        for (const Vec3& corner : renderer.mesh->bounds().Corners())
+            corners.push_back(Vec3(toWorld * Vec4(corner, 1.f)));
+    });
+    return corners;
 }
 
 std::optional<Framing::Placement> Framing::Placed(const CameraView& view, const Bounds& box, const Bounds& wide,
@@ -255,7 +279,7 @@ std::optional<Framing::Placement> Framing::Best(const CameraView& view, const Bo
         float tilt = 0.f;  ///< degrees further down than the view
         Quat rotation;
         Vec3 carried, from;
-        std::array<Vec3, 8> corners, subjectCorners;
+        std::vector<Vec3> corners, subjectCorners;
     };
     const auto aimAt = [&](const Rect& free) {
         Aim aim;
@@ -265,8 +289,10 @@ std::optional<Framing::Placement> Framing::Best(const CameraView& view, const Bo
         aim.rotation = aim.tilt != 0.f ? view.rotation * Euler(aim.tilt, 0.f, 0.f) : view.rotation;
         if (centring) aim.carried = shown.center() - (view.position + aim.rotation * Axis::Forward * LeastDepth);
         aim.from = view.position + aim.carried;
-        aim.corners = CornersSeen(shown, aim.rotation, aim.from);
-        aim.subjectCorners = keepsItLarge ? CornersSeen(box, aim.rotation, aim.from) : aim.corners;
+        // The subject alone is fitted by its outline.
+        aim.corners = keepsItLarge || !centring ? CornersSeen(shown, aim.rotation, aim.from)
+                                                : Seen(shape, aim.rotation, aim.from);
+        aim.subjectCorners = keepsItLarge ? Seen(shape, aim.rotation, aim.from) : aim.corners;
         return aim;
     };
 
@@ -351,6 +377,8 @@ void Framing::Adjust(CameraView& view, unsigned obstacleLayers, bool snap) {
     // With nothing in the way, a view that does not centre is as it was aimed, wherever its subject is.
     const bool isClear = !centring && freeParts.size() == 1 && freeParts.front() == Rect{{}, App::screenSize};
     const Bounds box = subject && !isClear ? subject() : Bounds{};
+    shape = centring && outline && !box.empty() ? outline() : std::vector<Vec3>{};
+    if (shape.empty() && !box.empty()) std::ranges::copy(box.Corners(), std::back_inserter(shape));
     Bounds wide = box;
     if (centring && centring->surroundings && !box.empty()) wide.Add(centring->surroundings(box));
     Placement wanted;
@@ -381,7 +409,7 @@ void Framing::Adjust(CameraView& view, unsigned obstacleLayers, bool snap) {
     float share = Share(wanted, freeParts, snap);
     // A subject that keeps to its free part is followed closely enough that it never leaves it on the way.
     if (wanted.free && wanted.free == framedIn)
-        share = LeastShareWhere(share, [&](float tried) { return LiesWithin(box, eased(tried), *wanted.free); });
+        share = LeastShareWhere(share, [&](float tried) { return LiesWithin(shape, eased(tried), *wanted.free); });
     framedIn = wanted.free;
     view = eased(share);
     shift = Lerp(shift, wanted.shift, share);

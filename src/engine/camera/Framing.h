@@ -17,6 +17,9 @@ Vec3 ShiftToFit(std::span<const Vec3> points, float fieldOfView, float aspect, R
 
 /// The box round the meshes shown at and below `root`, in world space; empty when none is.
 Bounds ShownMeshBounds(const SceneObject& root);
+/// The corners of the box round each mesh shown at and below `root`, in world space: an outline that keeps close to a
+/// body of many parts, such as a rider lying across the box that holds him.
+std::vector<Vec3> ShownMeshCorners(const SceneObject& root);
 
 /// Moves the virtual camera on the same object, after it has aimed, so that its subject is seen in the part of the
 /// screen that the interface leaves free, whatever the shape of the screen.
@@ -63,7 +66,11 @@ public:
         std::optional<float> pitch;  ///< degrees down, on the heading as aimed; when empty, as aimed
     };
 
-    std::function<Bounds()> subject;       ///< world space; while it is empty the view is left alone
+    std::function<Bounds()> subject;  ///< world space; while it is empty the view is left alone
+    /// World space: points within the subject's box that its shape lies within, where that is much less than the box.
+    /// A centred view fits its subject alone by them, and by them measures how large it keeps the subject with its
+    /// surroundings, so that a rider lying aslant across his box is not drawn as small as the box would have him.
+    std::function<std::vector<Vec3>()> outline;
     unsigned covers = ScreenCover::Every;  ///< kinds of cover that the subject is kept clear of
     unsigned companions = 0;  ///< kinds also kept clear of, where they can be, once one of `covers` moves the view
     std::optional<Centring> centring;  ///< when empty, the view moves as little as keeps the subject in a free part
@@ -102,6 +109,7 @@ private:
     Vec2 turn;                     ///< degrees round the vertical and down from the view as aimed
     float widening = 0.f;          ///< degrees added to the lens's field of view
     std::optional<Rect> framedIn;  ///< the free part that the subject was last framed in
+    std::vector<Vec3> shape;       ///< this frame's outline of the subject, or its box's corners
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include "content/screens/garage/Garage.h"
 #include "content/screens/hud/Parts.h"
 #include "core/ui/UIAnimManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/Framing.h"
 #include "engine/camera/FreeLookCamera.h"
@@ -185,29 +186,33 @@ void CoverAsAtTheEndOfARun() {
     ui.SetActive(true);
 }
 
-/// Where the corners of the box are seen, in pixels.
-std::vector<Vec2> CornerPixels(const Bounds& box) {
+/// Where the points are seen, in pixels.
+std::vector<Vec2> Pixels(std::span<const Vec3> points) {
     std::vector<Vec2> pixels;
-    for (const Vec3& corner : box.Corners()) {
-        pixels.emplace_back(Camera::main()->WorldToScreenPoint(corner));
-    }
+    for (const Vec3& point : points) pixels.emplace_back(Camera::main()->WorldToScreenPoint(point));
     return pixels;
 }
 
-/// Whether every corner of the box is on the screen and under none of the rectangles.
-bool ShownClearOf(const Bounds& box, const std::vector<Rect>& covers) {
+/// Whether every point is on the screen and under none of the rectangles.
+bool ShownClearOf(std::span<const Vec3> points, const std::vector<Rect>& covers) {
     const Rect screen{{}, App::screenSize};
-    return std::ranges::all_of(CornerPixels(box), [&](Vec2 pixel) {
+    return std::ranges::all_of(Pixels(points), [&](Vec2 pixel) {
         return screen.Contains(pixel) && std::ranges::none_of(covers, [&](const Rect& c) { return c.Contains(pixel); });
     });
 }
+bool ShownClearOf(const Bounds& box, const std::vector<Rect>& covers) {
+    return ShownClearOf(box.Corners(), covers);
+}
 
-/// The rectangle of the screen, in pixels, that the box is seen in.
-Rect SeenRect(const Bounds& box) {
+/// The rectangle of the screen, in pixels, that the points are seen in.
+Rect SeenRect(std::span<const Vec3> points) {
     Vec2 least{Infinity}, most{-Infinity};
-    for (const Vec2& pixel : CornerPixels(box))
+    for (const Vec2& pixel : Pixels(points))
         std::tie(least, most) = std::pair(glm::min(least, pixel), glm::max(most, pixel));
     return {least, most - least};
+}
+Rect SeenRect(const Bounds& box) {
+    return SeenRect(box.Corners());
 }
 
 bool Contains(const Rect& outer, const Rect& inner) {
@@ -234,9 +239,9 @@ TEST(RideCamera, TheEndOfARunShowsTheWholeBikeBetweenTheResultPanelAndTheAdvertA
     ExpectClearOfTheEndAtEveryShape([&bike] { return std::vector{ShownMeshBounds(bike.physics.object())}; });
 }
 
-/// Throws the rider off the bike at speed, and gives him time to come to rest; his ragdoll.
-const SceneObject& ThrownRider(DressedBike& bike) {
-    Launch(bike.physics, 40.f);
+/// Throws the rider off the bike at `speed` km/h, and gives him time to come to rest; his ragdoll.
+const SceneObject& ThrownRider(DressedBike& bike, float speed = 40.f) {
+    Launch(bike.physics, speed);
     bike.controller.DoCrash(1.f);
     RunFor(4.f);
     return *bike.crash.characterRagdollInstance();
@@ -266,13 +271,16 @@ TEST(RideCamera, TheEndOfAThrowShowsTheRiderWithWhatHeKnockedOverBesideThePanel)
     CoverAsAtTheEndOfARun();
     GameStateManager::WaitComplete();
     // He spans at least two thirds of the free part he lies in, near enough, whatever else the shot takes in round him.
+    // His limbs, since lying aslant he fills little of the box round them.
     ExpectClearOfTheEndAtEveryShape([&rider] {
-        const Rect seen = SeenRect(ShownMeshBounds(rider));
+        const std::vector<Vec3> limbs = ShownMeshCorners(rider);
+        const Rect seen = SeenRect(limbs);
+        EXPECT_TRUE(ShownClearOf(limbs, ScreenCover::Shown(ScreenCover::Every))) << App::screenSize.x;
         const std::vector<Rect>& free = ScreenCover::FreeRects(ScreenCover::Every);
         const auto holds = std::ranges::find_if(free, [&seen](const Rect& part) { return Contains(part, seen); });
         EXPECT_NE(holds, free.end()) << "in a free part";
         if (holds != free.end()) EXPECT_GE(std::max(seen.size.x / holds->size.x, seen.size.y / holds->size.y), 0.64f);
-        return std::vector{ShownMeshBounds(rider)};
+        return std::vector<Bounds>{};
     });
 
     // The shot takes in the carton that he knocked over beside him, and neither the one still standing as near nor
@@ -300,14 +308,34 @@ TEST(RideCamera, TheEndOfAThrowShowsTheRiderAsLargeAt4x3AsAt16x9) {
     const auto shownSize = [&rider](Vec2 screen) {
         App::screenSize = screen;
         RunFor(2.f);
-        const Rect seen = SeenRect(ShownMeshBounds(rider));
-        EXPECT_TRUE(ShownClearOf(ShownMeshBounds(rider), ScreenCover::Shown(ScreenCover::Every))) << screen.x;
+        const std::vector<Vec3> limbs = ShownMeshCorners(rider);
+        const Rect seen = SeenRect(limbs);
+        EXPECT_TRUE(ShownClearOf(limbs, ScreenCover::Shown(ScreenCover::Every))) << screen.x;
         return Length(seen.size) / screen.y;
     };
     const float wide = shownSize(Screen16x9.size);
     const float square = shownSize(Screen4x3.size);
     // Between the advert and the panel a 4:3 screen leaves a column too narrow for a rider lying across it.
     EXPECT_GT(square, wide * 0.9f);
+}
+
+TEST(RideCamera, TheEndOfAThrowSeesARiderLyingStretchedOutFromHisSide) {
+    Spawn<GameStateManager>();
+    DressedBike bike;
+    // Thrown at this speed, he comes to rest stretched out.
+    const SceneObject& rider = ThrownRider(bike, 20.f);
+    const Animator& body = *rider.GetComponent<Animator>();
+    const Vec3 feet =
+        (body.GetBone(HumanBone::LeftFoot)->position() + body.GetBone(HumanBone::RightFoot)->position()) * 0.5f;
+    const Vec3 along = Flat(body.GetBone(HumanBone::Head)->position() - feet);
+    ASSERT_GT(Length(along), 1.f) << "stretched out";
+    CoverAsAtTheEndOfARun();
+    GameStateManager::WaitComplete();
+    for (const Vec2& screen : {Screen16x9.size, Screen4x3.size}) {
+        App::screenSize = screen;
+        RunFor(2.f);
+        EXPECT_NEAR(Angle(Flat(Camera::main()->transform().forward()), along), 90.f, 20.f) << screen.x;
+    }
 }
 
 TEST(RideCamera, AWreckBesideTheRepairPopupIsKeptClearOfTheDialAndTheRepairButtonAtEveryShape) {

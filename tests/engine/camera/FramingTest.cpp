@@ -305,5 +305,36 @@ TEST_F(FramedCamera, ACentredViewStaysInThePartItFramesItsSubjectInWhileAnotherS
     }
 }
 
+TEST_F(FramedCamera, ACentredViewFitsASubjectThatFillsLittleOfItsBoxByItsOutline) {
+    App::screenSize = {1280.f, 720.f};
+    // A low body half as wide as its box, as a rider lying aslant across the box round his limbs.
+    const auto body = [this] {
+        const Vec3 at = target.transform().position();
+        return Bounds{at - Vec3{0.5f, 0.f, 0.1f}, at + Vec3{0.5f, 0.3f, 0.1f}};
+    };
+    framing->outline = [body] {
+        const auto corners = body().Corners();
+        return std::vector<Vec3>(corners.begin(), corners.end());
+    };
+    const Rect free = ScreenCover::FreeRects(ScreenCover::Every).at(0);
+    // Alone, and with room round it that would leave the box large and the body small.
+    for (const bool withRoom : {false, true}) {
+        framing->centring = Framing::Centring{.leastSubjectShare = 0.8f};
+        if (withRoom)
+            framing->centring->surroundings = [](const Bounds& subject) {
+                return Bounds{subject.min - Vec3{1.5f, 0.f, 1.5f}, subject.max + Vec3{1.5f, 0.f, 1.5f}};
+            };
+        RunFor(2.f);
+        Vec2 lowest{Infinity}, highest{-Infinity};
+        for (const Vec3& corner : body().Corners()) {
+            const Vec2 pixel{camera.WorldToScreenPoint(corner)};
+            EXPECT_TRUE(free.Contains(pixel)) << withRoom;
+            std::tie(lowest, highest) = std::pair(glm::min(lowest, pixel), glm::max(highest, pixel));
+        }
+        const Vec2 spans = (highest - lowest) / free.size;
+        EXPECT_GT(std::max(spans.x, spans.y), 0.79f) << withRoom;
+    }
+}
+
 }  // namespace
 }  // namespace Testing

@@ -4,6 +4,7 @@
 #include "content/bikes/dressing/Parts.h"
 #include "core/Layers.h"
 #include "data/DataManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/camera/Framing.h"
 #include "engine/camera/FreeLookCamera.h"
 #include "engine/physics/Physics.h"
@@ -48,6 +49,9 @@ constexpr float RiderRoom = 2.8f;         ///< metres across the ground that it 
 constexpr float ShotSpan = 5.5f;          ///< metres across the ground that it takes in at most
 constexpr float TargetReach = 6.f;        ///< metres
 constexpr float TargetRing = 1.f;         ///< metres
+/// Metres across the ground from his feet to his head beyond which a thrown rider lies stretched out, rather than
+/// curled up or sitting.
+constexpr float StretchedOut = 0.7f;
 
 // The swing from the cinematic point to behind the bike, which ends with the countdown.
 constexpr float SwingDelay = 1.3f;   ///< seconds
@@ -151,11 +155,32 @@ void PoseAtCorner(VirtualCamera& camera, const Transform& bike, Vec3 corner) {
     camera.aim.trackedObjectOffset.y = CinematicAimHeight;
 }
 
-/// The usual view would have a wreck below the picture's edge.
-void PoseOverWreck(VirtualCamera& camera) {
-    camera.body.followOffset = Axis::Up * 0.6f - Flat(camera.follow->forward()) * 3.2f;
+/// The way across the ground from a thrown rider's feet to his head, where he lies stretched out.
+std::optional<Vec3> LyingAlong(const SceneObject& rider) {
+    const Ref<Animator> body = rider.GetComponent<Animator>();
+    if (!body) return std::nullopt;
+    const Ref<Transform> head = body->GetBone(HumanBone::Head);
+    const Ref<Transform> left = body->GetBone(HumanBone::LeftFoot), right = body->GetBone(HumanBone::RightFoot);
+    if (!head || !left || !right) return std::nullopt;
+    const Vec3 along = Flat(head->position() - (left->position() + right->position()) * 0.5f);
+    if (Length(along) < StretchedOut) return std::nullopt;
+    return Normalized(along);
+}
+
+/// The usual view would have a wreck below the picture's edge. A rider lying stretched out is seen from his side,
+/// the one nearer that view: end on, he would be drawn as a heap however near the camera came.
+void PoseOverWreck(VirtualCamera& camera, const SceneObject* rider) {
     camera.aim.trackedObjectOffset.x = 0.f;
     camera.aim.trackedObjectOffset.y = 0.45f;
+    const Vec3 ahead = Flat(camera.follow->forward());
+    camera.body.followOffset = Axis::Up * 0.6f - ahead * 3.2f;
+    const auto along = rider ? LyingAlong(*rider) : std::nullopt;
+    if (!along) return;
+    // The same view, turned round the point that it looks at.
+    const Vec3 side = Cross(Axis::Up, *along);
+    const Vec3 looksAt = camera.lookAt->TransformDirection(camera.aim.trackedObjectOffset);
+    const Quat round = FromToRotation(ahead, Dot(side, ahead) >= 0.f ? side : -side);
+    camera.body.followOffset = looksAt + round * (camera.body.followOffset - looksAt);
 }
 
 Bounds ThrownRiderShot(const Bounds& subject, const Bounds& wreck);
@@ -195,7 +220,9 @@ void DirectCinematic(VirtualCamera& camera, Ref<BikePhysics> bike, GameState sta
         Tween::Progress(camera, SwingTime, swing).SetDelay(SwingDelay).SetEase(Ease::InOutSine);
     } else {
         if (bike && bike->InCrash()) {
-            PoseOverWreck(camera);
+            const Ref<RagdollActivator> crash = bike->GetComponent<RagdollActivator>();
+            const Ref<SceneObject> rider = crash ? crash->characterRagdollInstance() : nullptr;
+            PoseOverWreck(camera, rider.get());
         } else if (bike && isEnding) {
             const Transform& rotator = *bike->bikeReferences.Rotator;
             PoseAtCorner(camera, rotator, RoomiestCorner(rotator, camera.obstacleLayers));
@@ -323,6 +350,12 @@ void StandBackInCrash(RagdollActivator& crash) {
             // large enough.
             framing->subject = [bike, thrown, framing] {
                 return bike && thrown && framing ? Subject(*bike, *thrown, !framing->centring) : Bounds{};
+            };
+            // Lying across his box, he is drawn by his limbs, not by the box.
+            framing->outline = [bike, thrown] {
+                const Ref<SceneObject> rider =
+                    bike && thrown && bike->InCrash() ? thrown->characterRagdollInstance() : nullptr;
+                return rider ? ShownMeshCorners(*rider) : std::vector<Vec3>{};
             };
         }
 }
