@@ -1,6 +1,7 @@
 // Every level played through by the autopilot, once at its best and once with a person's limits, over many seeds. The
-// game starts once; each run goes on from there in a child process of its own, with its own seed, and as many run side
-// by side as this process may have cores.
+// game starts once a mode; each run goes on from there in a child process of its own, with its own seed, and as many
+// run side by side as this process may have cores, the longest levels first so that the cores are not left idle at the
+// end.
 
 #include <sched.h>
 #include <sys/mman.h>
@@ -23,10 +24,13 @@ using namespace Playtest;
 
 namespace {
 
-/// Runs of each level by each rider. A run's traffic turns on single frames, so a share moves by several points when
-/// anything shifts the run by a frame: between two such runs a share p differs by about sqrt(2 p (1 - p) / Seeds), six
-/// points at one half.
-constexpr int Seeds = 150;
+/// Runs of each level by each rider. A run's traffic turns on single frames, so when anything shifts every run by a few
+/// frames, a hard level's runs are as good as drawn afresh: between two such sets of runs a share p differs by about
+/// sqrt(2 p (1 - p) / seeds), 4.1 points at one half over 300 seeds. Shifts of 3 and of 11 frames moved a person's
+/// shares by 2.4 points rms and 5.3 at most. The autopilot at its best wins nearly every level whatever the traffic
+/// does, so half as many seeds serve it.
+constexpr int HumanSeeds = 300;
+constexpr int PlainSeeds = 150;
 constexpr float FramesPerSecond = 60.f;
 constexpr float LongestRun = 900.f;  ///< seconds; bonus time can stretch a level far beyond its limit
 constexpr int ChallengeGrowths[] = {0, 3, 8};
@@ -83,7 +87,12 @@ bool Play(Tester& tester, const Trial& trial, size_t index, Outcome& outcome) {
     return true;
 }
 
-/// Plays every trial and gives the share of each group of `Seeds` that was won, in percent.
+int SeedsOf(Rider rider) {
+    return rider == Rider::Human ? HumanSeeds : PlainSeeds;
+}
+
+/// Plays every trial and gives the share of each group that was won, in percent. A group is the trials of one level by
+/// one rider, which follow each other; the later levels take longer, so the trials start from the last.
 std::vector<double> WinRates(const std::vector<Trial>& trials) {
     auto* outcomes = static_cast<Outcome*>(
         mmap(nullptr, sizeof(Outcome) * trials.size(), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
@@ -92,18 +101,22 @@ std::vector<double> WinRates(const std::vector<Trial>& trials) {
     Tester tester(FramesPerSecond);
     StartGame();
     Boot(tester);
-    const auto ended = RunInChildProcesses(trials.size(), CoresToUse(),
-                                           [&](size_t i) { return Play(tester, trials[i], i, outcomes[i]); });
-    std::vector<int> wins(trials.size() / Seeds);
+    const size_t last = trials.size() - 1;
+    const auto ended = RunInChildProcesses(trials.size(), CoresToUse(), [&](size_t i) {
+        return Play(tester, trials[last - i], last - i, outcomes[last - i]);
+    });
+    std::vector<std::pair<int, int>> wins;  // and runs
     for (size_t i = 0; i < trials.size(); ++i) {
-        if (!ended[i] || !outcomes[i].ended)
+        if (!ended[last - i] || !outcomes[i].ended)
             fmt::print(stderr, "A run of {} level {} with seed {} did not end\n", trials[i].mode, trials[i].level + 1,
                        trials[i].seed);
-        wins[i / Seeds] += outcomes[i].won ? 1 : 0;
+        if (trials[i].seed == 1) wins.emplace_back(0, 0);
+        wins.back().first += outcomes[i].won ? 1 : 0;
+        ++wins.back().second;
     }
     munmap(outcomes, sizeof(Outcome) * trials.size());
     std::vector<double> rates;
-    for (const int won : wins) rates.push_back(100. * won / Seeds);
+    for (const auto [won, runs] : wins) rates.push_back(100. * won / runs);
     return rates;
 }
 
@@ -116,7 +129,7 @@ void MeasureStage(GameMode mode) {
     const auto add = [&](std::string name, int level, int growths) {
         for (const Rider rider : {Rider::Human, Rider::Plain}) {
             names.push_back(fmt::format("{}_{}_wins_percent", name, rider == Rider::Human ? "human" : "plain"));
-            for (int seed = 1; seed <= Seeds; ++seed) trials.push_back({mode, level, growths, rider, seed});
+            for (int seed = 1; seed <= SeedsOf(rider); ++seed) trials.push_back({mode, level, growths, rider, seed});
         }
     };
     if (mode == GameMode::TimeChallenge) {
@@ -125,7 +138,8 @@ void MeasureStage(GameMode mode) {
         for (size_t level = 0; level < levels.size(); ++level) add(levels[level]->id, int(level), -1);
     }
     const std::vector<double> rates = WinRates(trials);
-    Bench::Report(fmt::format("{}_seeds", stage->id), Seeds);
+    Bench::Report(fmt::format("{}_seeds", stage->id), HumanSeeds);
+    Bench::Report(fmt::format("{}_plain_seeds", stage->id), PlainSeeds);
     for (size_t i = 0; i < names.size(); ++i) Bench::Report(names[i], rates[i]);
 }
 

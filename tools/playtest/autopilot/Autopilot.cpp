@@ -152,10 +152,13 @@ float Autopilot::ChooseSwerve(const RideLine& line, Vec3 position, float speed) 
     freeWay = -1.f;
     for (const float right : choices) {
         const Vec3 aim = line.Ahead(near, right);
+        // A way that is blocked close by can beat the best so far only if it is longer; the far look is the dear one.
+        const float close = FreeWay(nose, aim);
+        if (close <= freeWay) continue;
         const float beyond = line.givesWay ? std::min(FreeWayAlong(line, right, near, sight),
                                                       WayToCrossing(line, right, speed, eyes.sightScale, cars))
                                            : near + FreeWay(aim, line.Ahead(sight, right));
-        const float free = std::min(FreeWay(nose, aim), beyond);
+        const float free = std::min(close, beyond);
         if (free > freeWay) std::tie(best, freeWay) = std::pair(right, free);
         if (free == Infinity) break;
     }
