@@ -160,7 +160,7 @@ void BuildBoxOffice(SceneObject& root) {
 
     Range range(root, runUp.here(), 1.4f);
     // Seconds after the throw, and metres of reach.
-    for (const auto [time, reach] : {std::pair{0.45f, 4.5f}, {0.9f, 4.8f}, {1.6f, 4.f}, {2.4f, 3.8f}}) {
+    for (const auto [time, reach] : {std::pair{0.45f, 4.5f}, {0.9f, 6.f}, {1.6f, 4.f}, {2.4f, 3.8f}}) {
         const Vec3 shelf = range.Air(time) + Axis::Down * 2.2f;
         range.AddShelf(shelf, {6.4f, 1.4f});
         StackCartons(range, shelf, 5, 4);
