@@ -28,9 +28,10 @@ namespace {
 /// frames, a hard level's runs are as good as drawn afresh: between two such sets of runs a share p differs by about
 /// sqrt(2 p (1 - p) / seeds), 4.1 points at one half over 300 seeds. Shifts of 3 and of 11 frames moved a person's
 /// shares by 2.4 points rms and 5.3 at most. The autopilot at its best wins nearly every level whatever the traffic
-/// does, so half as many seeds serve it.
+/// does: over 100 seeds a shift of 3 frames left its shares as they were, and one of 11 moved them by 3 points at most,
+/// so a fifth as many seeds serve it.
 constexpr int HumanSeeds = 300;
-constexpr int PlainSeeds = 150;
+constexpr int PlainSeeds = 60;
 constexpr float FramesPerSecond = 60.f;
 constexpr float LongestRun = 900.f;  ///< seconds; bonus time can stretch a level far beyond its limit
 constexpr int ChallengeGrowths[] = {0, 3, 8};

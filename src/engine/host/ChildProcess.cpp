@@ -1,13 +1,17 @@
 #include "engine/host/ChildProcess.h"
 
 #include <fmt/format.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstring>
-#include <map>
+#include <memory>
+#include <new>
 
 #include "engine/base/InputError.h"
 
@@ -51,21 +55,28 @@ bool RunInChildProcess(const std::function<bool()>& work) {
 }
 
 std::vector<bool> RunInChildProcesses(size_t count, size_t atOnce, const std::function<bool(size_t)>& work) {
-    std::vector<bool> succeeded(count);
-    std::map<pid_t, size_t> running;
-    for (size_t next = 0; next < count || !running.empty();) {
-        if (next < count && running.size() < std::max<size_t>(atOnce, 1)) {
-            running.emplace(StartChild([&work, index = next] { return work(index); }), next);
-            ++next;
-            continue;
-        }
-        const auto [ended, success] = WaitForChild();
-        if (const auto found = running.find(ended); found != running.end()) {
-            succeeded[found->second] = success;
-            running.erase(found);
-        }
-    }
-    return succeeded;
+    if (count == 0) return {};
+    // Copying a large process takes a while, so this one only starts the copies that take the indices in turn, and each
+    // of those starts a fresh copy of itself for every index it takes: the copying is spread over them, and no core
+    // waits for this process to get round to it. They hand back the next index and the outcomes in shared memory.
+    const size_t size = sizeof(std::atomic<size_t>) + count;
+    void* memory = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) throw InputError(fmt::format("Cannot share memory: {}", std::strerror(errno)));
+    auto* const next = new (memory) std::atomic<size_t>{0};
+    bool* const succeeded = reinterpret_cast<bool*>(next + 1);
+    std::uninitialized_fill_n(succeeded, count, false);
+
+    const size_t takers = std::min(count, std::max<size_t>(atOnce, 1));
+    for (size_t taker = 0; taker < takers; ++taker)
+        StartChild([&work, next, succeeded, count] {
+            for (size_t index = (*next)++; index < count; index = (*next)++)
+                succeeded[index] = RunInChildProcess([&work, index] { return work(index); });
+            return true;
+        });
+    for (size_t taker = 0; taker < takers; ++taker) WaitForChild();
+    std::vector<bool> outcomes(succeeded, succeeded + count);
+    munmap(memory, size);
+    return outcomes;
 }
 
 }  // namespace Engine
