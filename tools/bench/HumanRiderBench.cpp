@@ -28,8 +28,8 @@ namespace {
 /// frames, a hard level's runs are as good as drawn afresh: between two such sets of runs a share p differs by about
 /// sqrt(2 p (1 - p) / seeds), 4.1 points at one half over 300 seeds. Shifts of 3 and of 11 frames moved a person's
 /// shares by 2.4 points rms and 5.3 at most. The autopilot at its best wins nearly every level whatever the traffic
-/// does: over 100 seeds a shift of 3 frames left its shares as they were, and one of 11 moved them by 3 points at most,
-/// as it moved them by 4 runs of 60.
+/// does: over 100 seeds a shift of 3 frames left its shares as they were, and one of 11 moved them by 3 points at most.
+/// Over 60 seeds that shift moved one by 4 runs, nearly 7 points.
 constexpr int HumanSeeds = 300;
 constexpr int PlainSeeds = 100;
 constexpr float FramesPerSecond = 60.f;
